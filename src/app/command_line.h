@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// Runs korbal without a window: --results, --help, --version. Returns the exit code.
+int RunCommandLine(const QStringList& arguments);

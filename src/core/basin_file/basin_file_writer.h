@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/basin_snapshot.h"
+#include "file_outcome.h"
+
+#include <QByteArray>
+#include <optional>
+
+namespace korbal {
+
+// The bytes of a basin file in the current layout, CR LF line ends. Fails, naming the field,
+// when a text holds a character code page 1250 cannot store or a line break, since either
+// would come back altered.
+struct EncodedBasin {
+    QByteArray bytes;
+    FileOutcome outcome;
+};
+EncodedBasin EncodeBasin(const BasinSnapshot& basin, int language);
+
+// Writes through a temporary file renamed over the target only when every byte is written, so
+// a failed save leaves the previous file as it was.
+FileOutcome SaveBasinFile(const QString& path, const BasinSnapshot& basin, int language);
+
+// The file name a save proposes: the trimmed name, " (year)" when there is a year, with the
+// characters file names may not hold replaced by "_".
+QString ProposedFileName(const QString& name, const QString& year);
+
+} // namespace korbal

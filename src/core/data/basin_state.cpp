@@ -1,0 +1,36 @@
+#include "basin_state.h"
+
+#include "dependency_table.h"
+
+namespace korbal {
+
+CategoryShareTables::CategoryShareTables() {
+    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
+        tables[t].assign(CategoryCounts[t], 0.0L);
+    }
+}
+
+void CategoryShareTables::Clear() {
+    for (auto& table : tables) {
+        std::fill(table.begin(), table.end(), 0.0L);
+    }
+}
+
+Flags22 AllOutputsSelected() {
+    Flags22 flags{};
+    flags.fill(true);
+    flags[0] = false;
+    return flags;
+}
+
+BasinState::BasinState() {
+    RequiredInputs = DeriveRequiredInputs(SelectedOutputs);
+    ResetResults();
+}
+
+void BasinState::ResetResults() {
+    ResultValues.fill(NotComputed);
+    ResultValues[0] = 0;
+}
+
+} // namespace korbal

@@ -1,0 +1,49 @@
+#include "results_for_file.h"
+
+#include "basin_file/basin_file_reader.h"
+#include "computation/erosion_computation.h"
+#include "results_command.h"
+#include "results_text.h"
+
+namespace korbal {
+
+Answer FixedAnswerPrompter::Confirm(const QString& message, const QString&, bool) {
+    questions_ << message;
+    return yes_ ? Answer::Yes : Answer::No;
+}
+
+void FixedAnswerPrompter::ShowWarning(const QString&, const QString& message) {
+    warnings_ << message;
+}
+
+ResultsRun ResultsForFile(const QString& path, int language, bool answerYes) {
+    ResultsRun run;
+    BasinSnapshot window;
+    const FileOutcome loaded = LoadBasinFile(path, window, language);
+    if (!loaded.ok) {
+        run.exitCode = 1;
+        run.standardError = path + QStringLiteral(": ") + loaded.message + u'\n';
+        return run;
+    }
+    BasinState state;
+    state.Language = language;
+    FixedAnswerPrompter prompter(answerYes);
+    const ResultsOutcome outcome = RunResultsCommand(window, state, prompter);
+    switch (outcome.status) {
+    case ResultsOutcome::Status::Refused:
+        run.exitCode = 2;
+        run.standardError = outcome.message + u'\n';
+        return run;
+    case ResultsOutcome::Status::Declined:
+        run.exitCode = 2;
+        run.standardError = outcome.declinedQuestion + u'\n';
+        return run;
+    case ResultsOutcome::Status::Computed:
+        break;
+    }
+    run.standardOutput = ResultsTextLines(state).join(u'\n') + u'\n';
+    ClearSeries(state);
+    return run;
+}
+
+} // namespace korbal

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/prompter.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace korbal {
+
+// Answers every question the same way and remembers what was asked: the command line's
+// prompter, where --yes decides the answers.
+class FixedAnswerPrompter : public Prompter {
+public:
+    explicit FixedAnswerPrompter(bool yes) : yes_(yes) {}
+    Answer Confirm(const QString& message, const QString& caption, bool offerCancel) override;
+    void ShowWarning(const QString& caption, const QString& message) override;
+
+    const QStringList& Questions() const { return questions_; }
+    const QStringList& Warnings() const { return warnings_; }
+
+private:
+    bool yes_;
+    QStringList questions_;
+    QStringList warnings_;
+};
+
+// What `korbal --results FILE` prints and returns: the results text on standard output (0),
+// a refusal or the question that ended the command on standard error (2), a read error (1).
+struct ResultsRun {
+    int exitCode = 0;
+    QString standardOutput;
+    QString standardError;
+};
+ResultsRun ResultsForFile(const QString& path, int language, bool answerYes);
+
+} // namespace korbal

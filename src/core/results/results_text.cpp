@@ -1,0 +1,129 @@
+#include "results_text.h"
+
+#include "data/number_format.h"
+#include "data/text_routines.h"
+
+#include <array>
+
+namespace korbal {
+
+namespace {
+
+struct InputLabel {
+    const char16_t* symbol;
+    const char16_t* unit;
+};
+
+// By input tag; tags 1, 2 print as headed blocks and tag 25's unit follows the language.
+const std::array<InputLabel, InputCount + 1> InputLabels{{
+    {u"", u""},         {u"Liz", u"km"},  {u"fiz", u"km2"},  {u"F", u"km2"},   {u"O", u"km"},
+    {u"Lv", u"km"},     {u"Lm", u"km"},   {u"Suma L", u"km"}, {u"Lb", u"km"},   {u"Fv", u"km2"},
+    {u"Fm", u"km2"},    {u"h0", u"m"},    {u"dh", u"m"},     {u"Hmin", u"m"},  {u"Hmax", u"m"},
+    {u"fp", u""},       {u"fpp", u""},    {u"fo", u""},      {u"fs", u""},     {u"ft", u""},
+    {u"fg", u""},       {u"Y", u""},      {u"Xa", u""},      {u"Fi", u""},     {u"hb", u"mm"},
+    {u"Up", u"years"},  {u"t0", u"°C"},   {u"Hgod", u"mm"},
+}};
+
+struct ResultLabel {
+    const char16_t* symbol;
+    int decimals;
+    const char16_t* unit;
+};
+
+const std::array<ResultLabel, ResultCount + 1> ResultLabels{{
+    {u"", 0, u""},
+    {u"A", 2, u""},
+    {u"m", 2, u""},
+    {u"B", 2, u"km"},
+    {u"a", 2, u""},
+    {u"G", 2, u""},
+    {u"K", 2, u""},
+    {u"Hsr", 2, u"m"},
+    {u"D", 2, u"m"},
+    {u"Isr", 2, u"%"},
+    {u"Hleb", 2, u"m"},
+    {u"Er", 2, u""},
+    {u"S1", 2, u""},
+    {u"S2", 2, u""},
+    {u"W", 4, u"m"},
+    {u"2gDF^½", 2, u"mkm/s"},
+    {u"Qmax", 2, u"m3/s"},
+    {u"T", 2, u""},
+    {u"Z", 3, u""},
+    {u"Wgod", 4, u"m3/god"},
+    {u"Ru", 3, u""},
+    {u"Ggod", 2, u"m3/god"},
+    {u"Ggod/km2", 2, u"m3/km2god"},
+}};
+
+QString ValueLine(const QString& symbol, const QString& value, const QString& unit) {
+    return symbol + QStringLiteral(" = ") + value + u' ' + unit;
+}
+
+} // namespace
+
+QStringList ResultsTextLines(const BasinState& state) {
+    const int language = state.Language;
+    const auto pick = [language](const char16_t* serbian, const char16_t* english) {
+        return language == SerbianLanguage ? QString::fromUtf16(serbian)
+                                           : QString::fromUtf16(english);
+    };
+    const auto& required = state.RequiredInputs;
+    const auto inputLine = [&](InputTag tag, const QString& value) {
+        const QString unit = tag == Input::Up ? pick(u"godina", u"years")
+                                              : QString::fromUtf16(InputLabels[tag].unit);
+        return ValueLine(QString::fromUtf16(InputLabels[tag].symbol), value, unit);
+    };
+
+    QStringList lines;
+    lines << pick(u"Sliv: ", u"River basin: ") + state.BasinName;
+    if (!state.BasinYear.isEmpty()) {
+        lines << pick(u"Godina: ", u"Year: ") + state.BasinYear;
+    }
+    lines << QString() << pick(u" Ulazni podaci", u"Input data") << QStringLiteral("=========");
+
+    for (InputTag tag = Input::F; tag <= Input::Fm; ++tag) {
+        if (required[tag]) {
+            lines << inputLine(tag, FormatGeneral(state.InputValues[tag]));
+        }
+    }
+    const auto seriesBlock = [&](const QString& heading, const std::vector<long double>& series,
+                                 const QString& unit) {
+        lines << heading;
+        for (long double value : series) {
+            lines << QStringLiteral("    ") + FormatGeneral(value) + u' ' + unit;
+        }
+        lines << QString();
+    };
+    if (required[Input::Liz]) {
+        seriesBlock(QStringLiteral("Liz:"), state.LizSeries, QStringLiteral("km"));
+    }
+    if (required[Input::f]) {
+        seriesBlock(QStringLiteral("f:"), state.FSeries, QStringLiteral("km2"));
+    }
+    for (InputTag tag : {Input::h0, Input::dh, Input::Hmin, Input::Hmax, Input::fp, Input::fpp,
+                         Input::fo, Input::fs, Input::ft, Input::fg, Input::hb, Input::Up,
+                         Input::t0, Input::Hgod}) {
+        if (required[tag]) {
+            lines << inputLine(tag, FormatGeneral(state.InputValues[tag]));
+        }
+    }
+    for (InputTag tag : {Input::Y, Input::Xa, Input::Phi}) {
+        if (required[tag]) {
+            lines << inputLine(tag, FormatFixed(state.InputValues[tag], tag == Input::Y ? 1 : 2));
+        }
+    }
+
+    lines << QString() << QString() << pick(u" Rezultati", u"Results") << QStringLiteral("======");
+    for (ResultIndex j = 1; j <= ResultCount; ++j) {
+        if (state.SelectedOutputs[j]) {
+            const ResultLabel& label = ResultLabels[j];
+            lines << ValueLine(QString::fromUtf16(label.symbol),
+                               FormatFixed(state.ResultValues[j], label.decimals),
+                               QString::fromUtf16(label.unit));
+        }
+    }
+    return lines;
+}
+
+} // namespace korbal
