@@ -120,9 +120,13 @@ private:
         const long long left = in_.Remaining();
         rows.clear();
         if (current) {
-            const long long r = std::min(std::max(count, 1LL), left + 1);
+            // A count of 0 still leaves the table its entry row, but reads no line for it.
+            const long long r = std::min(std::max(count, 0LL), left + 1);
             for (long long row = 0; row < r; ++row) {
                 rows << in_.ReadLine();
+            }
+            if (rows.isEmpty()) {
+                rows << QString();
             }
         } else {
             const long long n = std::min(std::max(count, 0LL), left);
