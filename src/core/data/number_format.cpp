@@ -71,7 +71,7 @@ void RoundToDigits(Decimal& d, int keep) {
         if (i >= 0) {
             ++d.digits[i];
         } else {
-            d.digits.insert(d.digits.begin(), '1');
+            d.digits.insert(0, 1, '1');
             ++d.exponent;
         }
     }
@@ -100,20 +100,19 @@ QString PositionalForm(const Decimal& d, int decimals, QChar separator) {
     std::string whole;
     std::string fraction;
     const int size = static_cast<int>(d.digits.size());
-    if (d.exponent >= 0) {
+    if (d.digits.empty() || d.exponent < 0) {
+        whole.push_back('0');
+        if (!d.digits.empty()) {
+            fraction.assign(-d.exponent - 1, '0');
+            fraction += d.digits;
+        }
+    } else {
         for (int i = 0; i <= d.exponent; ++i) {
             whole += i < size ? d.digits[i] : '0';
         }
         if (size > d.exponent + 1) {
             fraction = d.digits.substr(d.exponent + 1);
         }
-    } else {
-        whole = "0";
-        fraction = std::string(-d.exponent - 1, '0') + d.digits;
-    }
-    if (d.digits.empty()) {
-        whole = "0";
-        fraction.clear();
     }
     if (decimals >= 0) {
         fraction.resize(decimals, '0');
