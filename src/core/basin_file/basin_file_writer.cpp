@@ -164,8 +164,14 @@ FileOutcome SaveBasinFile(const QString& path, const BasinSnapshot& basin, int l
         return encoded.outcome;
     }
     QSaveFile file(path);
+    // commit() does not look at a failure of the final flush (a full disk, say) and would put
+    // the truncated file in place of the previous one: flush first and give up on failure.
     if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() ||
-        !file.commit()) {
+        !file.flush()) {
+        file.cancelWriting();
+        return FileOutcome::Failure(SaveErrorMessage(language));
+    }
+    if (!file.commit()) {
         return FileOutcome::Failure(SaveErrorMessage(language));
     }
     return FileOutcome::Success();
