@@ -1,0 +1,333 @@
+#include "glavni_form.h"
+
+#include "basin_file/basin_file_reader.h"
+#include "data/dependency_table.h"
+#include "data/language_file.h"
+#include "data/text_routines.h"
+#include "main_window_texts.h"
+#include "ui_glavni_form.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStyle>
+#include <QTableWidget>
+
+namespace korbal {
+
+namespace {
+
+const char* const TagProperty = "tag";
+
+int TagOf(const QObject* object) {
+    const QVariant tag = object->property(TagProperty);
+    return tag.isValid() ? tag.toInt() : 0;
+}
+
+QStringList TableRows(const QTableWidget* table) {
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* item = table->item(row, 0);
+        rows << (item ? item->text() : QString());
+    }
+    return rows;
+}
+
+void SetTableRows(QTableWidget* table, const QStringList& rows) {
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        table->setItem(row, 0, new QTableWidgetItem(rows[row]));
+    }
+}
+
+} // namespace
+
+TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TGlavniForm>()), prompter_(prompter),
+      programDirectory_(options.programDirectory) {
+    ui_->setupUi(this);
+    SetUpLooks();
+    ConnectFields();
+
+    // Start-up in the order the user sees its effects: language, captions, size, drawing
+    // area, selection, then the basin.
+    state_.Language = EnglishLanguage;
+    ReadLanguageFile();
+    ApplyLanguage();
+    setFixedSize(792, 585);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QPixmap black(400, 300);
+    black.fill(Qt::black);
+    ui_->Image2->setPixmap(black);
+    modified_ = false;
+    state_.SelectedOutputs = AllOutputsSelected();
+    state_.RequiredInputs.fill(true);
+    if (!options.basinFile.isEmpty()) {
+        LoadBasin(options.basinFile);
+    } else {
+        NewBasin();
+    }
+}
+
+TGlavniForm::~TGlavniForm() = default;
+
+Prompter& TGlavniForm::Ask() { return *prompter_; }
+
+void TGlavniForm::ReadLanguageFile() {
+    state_.Language = korbal::ReadLanguageFile(LanguageFilePath(programDirectory_));
+}
+
+void TGlavniForm::SetUpLooks() {
+    // Enabled fields are white, disabled ones take the button face and are empty, the focused
+    // one is aqua.
+    // The font goes into the style sheet too: with a style sheet in force a parent's font
+    // no longer reaches its children.
+    setStyleSheet(QStringLiteral(
+        "QWidget { font-family: \"DejaVu Sans\"; font-size: 7pt; }"
+        "QPushButton#Button2, QPushButton#Button3, QPushButton#Button4 { font-weight: bold; }"
+        "QLineEdit, QTableWidget { background: white; }"
+        "QLineEdit:disabled, QTableWidget:disabled { background: palette(button); }"
+        "QLineEdit:focus { background: rgb(0, 255, 255); }"
+        "QLineEdit[readOnly=\"true\"]:focus { background: white; }"));
+    ui_->SpeedButton8->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    ui_->SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    ui_->SpeedButton10->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui_->SpeedButton11->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui_->ComboBox1->setCurrentIndex(-1);
+    for (QTableWidget* table : {ui_->StringGrid1, ui_->StringGrid2}) {
+        table->setColumnCount(1);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->setColumnWidth(0, 77);
+        table->verticalHeader()->setDefaultSectionSize(18);
+    }
+}
+
+QLineEdit* TGlavniForm::Field(InputTag tag) const {
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (TagOf(edit) == tag) {
+            return edit;
+        }
+    }
+    return nullptr;
+}
+
+QComboBox* TGlavniForm::ReturnPeriodList() const { return ui_->ComboBox1; }
+
+void TGlavniForm::ConnectFields() {
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        connect(edit, &QLineEdit::textChanged, this, &TGlavniForm::MarkModified);
+        edit->installEventFilter(this);
+    }
+    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TGlavniForm::MarkModified);
+    ui_->ComboBox1->installEventFilter(this);
+    connect(ui_->SpeedButton8, &QPushButton::clicked, this, &TGlavniForm::NewBasin);
+    connect(ui_->SpeedButton11, &QPushButton::clicked, this, &TGlavniForm::OpenSettings);
+    connect(ui_->Button5, &QPushButton::clicked, this, &QWidget::close);
+    qApp->installEventFilter(this);
+}
+
+void TGlavniForm::MarkModified() { modified_ = true; }
+
+void TGlavniForm::ApplyLanguage() {
+    const int language = state_.Language;
+    for (const WindowText& text : MainWindowTexts()) {
+        QObject* control = findChild<QObject*>(QString::fromLatin1(text.control));
+        if (control == nullptr) {
+            continue;
+        }
+        const QString value = QString::fromUtf16(language == SerbianLanguage ? text.serbian
+                                                                             : text.english);
+        if (text.kind == WindowText::Kind::Hint) {
+            control->setProperty("toolTip", value);
+        } else if (control->property("title").isValid()) {
+            control->setProperty("title", value);
+        } else {
+            control->setProperty("text", value);
+        }
+    }
+}
+
+void TGlavniForm::UpdateInputFields() {
+    ui_->Edit5->setFocus();
+    state_.RequiredInputs = DeriveRequiredInputs(state_.SelectedOutputs);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        const int tag = TagOf(control);
+        if (tag < 1 || tag > InputCount) {
+            continue;
+        }
+        const bool required = state_.RequiredInputs[tag];
+        if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractButton*>(control)) {
+            continue; // the return-period list and the ellipsis buttons stay as they are
+        }
+        control->setEnabled(required);
+        if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !required) {
+            edit->clear();
+        }
+        if (auto* table = qobject_cast<QTableWidget*>(control); table && !required) {
+            SetTableRows(table, table == ui_->StringGrid1 ? QStringList{QString()}
+                                                          : QStringList{QString(), QString()});
+        }
+    }
+}
+
+void TGlavniForm::NewBasin() {
+    if (modified_ &&
+        !Ask().ConfirmYesNo(PickText(state_.Language,
+                                     QStringLiteral("Podaci nijesu snimljeni!\nDa li ste sigurni "
+                                                    "da zelite da ponistite izmjene?"),
+                                     QStringLiteral("Data not saved!\nAre you sure you want to "
+                                                    "cancel the changes?")),
+                            QStringLiteral("Korbal"))) {
+        return;
+    }
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        edit->clear();
+    }
+    ui_->ComboBox1->setCurrentIndex(-1);
+    SetTableRows(ui_->StringGrid1, {QString()});
+    SetTableRows(ui_->StringGrid2, {QString(), QString()});
+    state_.SelectedOutputs = AllOutputsSelected();
+    state_.CategoryShares.Clear();
+    modified_ = false;
+    UpdateInputFields();
+}
+
+BasinSnapshot TGlavniForm::Snapshot() const {
+    BasinSnapshot basin;
+    basin.name = ui_->Edit5->text();
+    basin.year = ui_->Edit15->text();
+    for (InputTag tag = 1; tag <= InputCount; ++tag) {
+        if (HasTextField(tag)) {
+            basin.fields[tag] = Field(tag)->text();
+        }
+    }
+    basin.lizRows = TableRows(ui_->StringGrid1);
+    basin.fRows = TableRows(ui_->StringGrid2);
+    basin.returnPeriod = ui_->ComboBox1->currentIndex();
+    basin.selectedOutputs = state_.SelectedOutputs;
+    basin.shares = state_.CategoryShares;
+    return basin;
+}
+
+void TGlavniForm::LoadBasin(const QString& path) {
+    BasinSnapshot basin = Snapshot();
+    const FileOutcome outcome = LoadBasinFile(path, basin, state_.Language);
+    // What was read stays on screen, also after a failure.
+    state_.SelectedOutputs = basin.selectedOutputs;
+    state_.CategoryShares = basin.shares;
+    UpdateInputFields();
+    ui_->Edit5->setText(basin.name);
+    ui_->Edit15->setText(basin.year);
+    for (InputTag tag = 1; tag <= InputCount; ++tag) {
+        if (HasTextField(tag) && state_.RequiredInputs[tag]) {
+            Field(tag)->setText(basin.fields[tag]);
+        }
+    }
+    SetTableRows(ui_->StringGrid1, basin.lizRows);
+    SetTableRows(ui_->StringGrid2, basin.fRows);
+    ui_->ComboBox1->setCurrentIndex(basin.returnPeriod);
+    if (!outcome.ok) {
+        Ask().ShowWarning(PickText(state_.Language, QStringLiteral("Snimanje"),
+                                   QStringLiteral("Saving")),
+                          outcome.message);
+        return;
+    }
+    modified_ = false;
+}
+
+void TGlavniForm::ApplySettings(const Flags22& selection, int language) {
+    state_.SelectedOutputs = selection;
+    state_.Language = language;
+    WriteLanguageFile(LanguageFilePath(programDirectory_), language); // errors are ignored
+    ApplyLanguage();
+    UpdateInputFields();
+}
+
+void TGlavniForm::OpenSettings() {}
+
+void TGlavniForm::ShowAbout() {}
+
+void TGlavniForm::closeEvent(QCloseEvent* event) {
+    if (modified_ &&
+        !Ask().ConfirmYesNo(PickText(state_.Language,
+                                     QStringLiteral("Podaci nijesu snimljeni!\nDa li ste sigurni "
+                                                    "da zelite da zatvorite program?"),
+                                     QStringLiteral("Data not saved!\nAre you sure you want to "
+                                                    "close the program?")),
+                            QStringLiteral("Korbal"))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool TGlavniForm::HandleShortcut(QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key->key() == Qt::Key_F1) {
+        ShowAbout();
+        return true;
+    }
+    if (mods != Qt::ControlModifier) {
+        return false;
+    }
+    switch (key->key()) {
+    case Qt::Key_N:
+        NewBasin();
+        return true;
+    case Qt::Key_O:
+    case Qt::Key_U:
+    case Qt::Key_F3:
+    case Qt::Key_S:
+        return true; // opening and saving come with the file commands
+    default:
+        return false;
+    }
+}
+
+bool TGlavniForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool shortcut = key->key() == Qt::Key_F1 ||
+                              ((key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                    Qt::AltModifier)) == Qt::ControlModifier &&
+                               (key->key() == Qt::Key_N || key->key() == Qt::Key_O ||
+                                key->key() == Qt::Key_U || key->key() == Qt::Key_F3 ||
+                                key->key() == Qt::Key_S));
+        if (shortcut) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept(); // keep the field's own key bindings from taking it
+                return true;
+            }
+            return HandleShortcut(key);
+        }
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool field = qobject_cast<QLineEdit*>(watched) || qobject_cast<QComboBox*>(watched);
+    if (field && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        focusNextChild();
+        return true;
+    }
+    if (watched == ui_->Edit15) {
+        const QString text = key->text();
+        if (!text.isEmpty() && text[0].isPrint() && !text[0].isDigit()) {
+            return true; // the year takes digits only
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace korbal

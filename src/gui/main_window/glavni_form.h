@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/basin_snapshot.h"
+#include "data/basin_state.h"
+#include "data/prompter.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLineEdit;
+class QComboBox;
+
+namespace Ui {
+class TGlavniForm;
+}
+
+namespace korbal {
+
+
+// The main window: the basin's fields, the contour tables, the drawing group and the commands.
+// It shows and forwards; checks, formats and files are the core's.
+class TGlavniForm : public QWidget {
+    Q_OBJECT
+
+public:
+    struct StartOptions {
+        QString basinFile;        // opened at start when not empty
+        QString programDirectory; // where Language.cfg and the help pages are looked for
+    };
+
+    // The prompter answers the window's questions; without one the window uses its dialogs.
+    explicit TGlavniForm(const StartOptions& options, Prompter* prompter = nullptr,
+                         QWidget* parent = nullptr);
+    ~TGlavniForm() override;
+
+    int Language() const { return state_.Language; }
+    bool Modified() const { return modified_; }
+    const BasinState& State() const { return state_; }
+
+    QLineEdit* Field(InputTag tag) const;
+    QComboBox* ReturnPeriodList() const;
+
+    // The window's content as plain data, and back (the latter as a load does it).
+    BasinSnapshot Snapshot() const;
+    void LoadBasin(const QString& path);
+
+    void ApplyLanguage();
+    void UpdateInputFields();
+    void NewBasin();
+    // Stores a new output selection and language as the settings dialog's OK does.
+    void ApplySettings(const Flags22& selection, int language);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ReadLanguageFile();
+    void ConnectFields();
+    void SetUpLooks();
+    void MarkModified();
+    void OpenSettings();
+    void ShowAbout();
+    bool HandleShortcut(QKeyEvent* key);
+    Prompter& Ask();
+
+    std::unique_ptr<Ui::TGlavniForm> ui_;
+    std::unique_ptr<Prompter> ownPrompter_;
+    Prompter* prompter_;
+    QString programDirectory_;
+    BasinState state_;
+    bool modified_ = false;
+};
+
+} // namespace korbal

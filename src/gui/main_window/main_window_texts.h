@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace korbal {
+
+// One text of the main window that follows the language: a control's caption or its hint.
+struct WindowText {
+    enum class Kind { Caption, Hint };
+    const char* control;
+    Kind kind;
+    const char16_t* english;
+    const char16_t* serbian;
+};
+
+const std::vector<WindowText>& MainWindowTexts();
+
+// Titles and filters of the file dialogs the window opens.
+struct FileDialogTexts {
+    QString basinFilter;
+    QString saveTitle;
+    QString openTitle;
+    QString plotterFilter;
+    QString plotterTitle;
+};
+FileDialogTexts FileDialogTextsFor(int language);
+
+} // namespace korbal

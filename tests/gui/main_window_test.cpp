@@ -1,0 +1,168 @@
+#include "data/language_file.h"
+#include "main_window/glavni_form.h"
+#include "recording_prompter.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace korbal;
+using korbal::testing::RecordingPrompter;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir programDir;
+
+    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+        auto window = std::make_unique<TGlavniForm>(
+            TGlavniForm::StartOptions{basin, programDir.path()}, &prompter);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) {
+            qWarning("the window did not become active");
+        }
+        return window;
+    }
+
+    template <typename T> static T* Child(const QWidget& window, const char* name) {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void init() { QFile::remove(programDir.filePath(LanguageFileName)); }
+
+    void startsEnglishWithoutLanguageFileAndSerbianWithOne() {
+        RecordingPrompter prompter;
+        auto english = Open(prompter);
+        QCOMPARE(english->Language(), EnglishLanguage);
+        QCOMPARE(Child<QAbstractButton>(*english, "Button1")->text(), QStringLiteral("&Results"));
+        QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
+
+        QVERIFY(WriteLanguageFile(programDir.filePath(LanguageFileName), SerbianLanguage));
+        auto serbian = Open(prompter);
+        QCOMPARE(serbian->Language(), SerbianLanguage);
+        QCOMPARE(Child<QAbstractButton>(*serbian, "Button5")->text(), QStringLiteral("&Kraj rada"));
+        QCOMPARE(Child<QGroupBox>(*serbian, "GroupBox10")->title(),
+                 QStringLiteral(" Nacin koriscenja zemljista "));
+        QCOMPARE(Child<QLabel>(*serbian, "Label52")->toolTip(), QStringLiteral("Povratni period"));
+    }
+
+    void newWindowIsAnEmptyBasinWithEverythingEnabled() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        QVERIFY(!window->Modified());
+        QCOMPARE(window->size(), QSize(792, 585));
+        for (InputTag tag = 1; tag <= InputCount; ++tag) {
+            if (HasTextField(tag)) {
+                QVERIFY(window->Field(tag)->isEnabled());
+                QVERIFY(window->Field(tag)->text().isEmpty());
+            }
+        }
+        QCOMPARE(window->ReturnPeriodList()->currentIndex(), -1);
+        QCOMPARE(Child<QTableWidget>(*window, "StringGrid1")->rowCount(), 1);
+        QCOMPARE(Child<QTableWidget>(*window, "StringGrid2")->rowCount(), 2);
+        window->close();
+        QVERIFY(prompter.questions.isEmpty()); // nothing changed, nothing asked
+    }
+
+    void onlyTLeavesOnlyTheTemperatureEnabled() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->Field(Input::F)->setText(QStringLiteral("10"));
+        Flags22 onlyT{};
+        onlyT[Result::T] = true;
+        window->ApplySettings(onlyT, EnglishLanguage);
+        for (InputTag tag = 1; tag <= InputCount; ++tag) {
+            if (HasTextField(tag)) {
+                QCOMPARE(window->Field(tag)->isEnabled(), tag == Input::t0);
+            }
+        }
+        QVERIFY(window->Field(Input::F)->text().isEmpty());
+        QVERIFY(!Child<QTableWidget>(*window, "StringGrid1")->isEnabled());
+        QCOMPARE(Child<QTableWidget>(*window, "StringGrid2")->rowCount(), 2);
+        QVERIFY(window->ReturnPeriodList()->isEnabled());
+        QVERIFY(!Child<QLabel>(*window, "Label3")->isEnabled()); // follows O
+        QVERIFY(Child<QLabel>(*window, "Label40")->isEnabled());
+    }
+
+    void enterMovesOnAndTheYearTakesDigitsOnly() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        QLineEdit* year = Child<QLineEdit>(*window, "Edit15");
+        year->setFocus();
+        QTest::keyClicks(year, QStringLiteral("20a1"));
+        QCOMPARE(year->text(), QStringLiteral("201"));
+        QTest::keyClick(year, Qt::Key_Backspace);
+        QCOMPARE(year->text(), QStringLiteral("20"));
+        QTest::keyClick(year, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window->Field(Input::F));
+        window->Field(Input::Hgod)->setFocus();
+        QTest::keyClick(window->Field(Input::Hgod), Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*window, "Button2"));
+    }
+
+    void newBasinAsksOnlyWhenModified() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->Field(Input::O)->setFocus();
+        QTest::keyClicks(window->Field(Input::O), QStringLiteral("16"));
+        QVERIFY(window->Modified());
+        prompter.answers = {Answer::No};
+        QTest::keyClick(window->Field(Input::O), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(prompter.questions.size(), 1);
+        QCOMPARE(prompter.captions.last(), QStringLiteral("Korbal"));
+        QCOMPARE(window->Field(Input::O)->text(), QStringLiteral("16"));
+
+        prompter.answers = {Answer::Yes};
+        QTest::keyClick(window->Field(Input::O), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(window->Field(Input::O)->text().isEmpty());
+        QVERIFY(!window->Modified());
+    }
+
+    void closingAsksWhenModifiedAndNoKeepsTheWindow() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->Field(Input::Lv)->setText(QStringLiteral("6"));
+        prompter.answers = {Answer::No};
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Field(Input::Lv)->text(), QStringLiteral("6"));
+        QCOMPARE(prompter.questions.last(),
+                 QStringLiteral("Data not saved!\nAre you sure you want to close the program?"));
+        prompter.answers = {Answer::Yes};
+        QVERIFY(window->close());
+    }
+
+    void languageSwitchRelabelsAndKeepsContents() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->Field(Input::hb)->setText(QStringLiteral("95"));
+        window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
+        QCOMPARE(Child<QLabel>(*window, "Label53")->text(), QStringLiteral("godina"));
+        QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(), QStringLiteral("Visina bujicne kise"));
+        QCOMPARE(window->Field(Input::hb)->text(), QStringLiteral("95"));
+        QCOMPARE(ReadLanguageFile(programDir.filePath(LanguageFileName)), SerbianLanguage);
+        window->ApplySettings(AllOutputsSelected(), EnglishLanguage);
+        QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(), QStringLiteral("Level of torrent rain"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Korbal"));
+    }
+
+    void basinNamedAtStartIsLoaded() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter, QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));
+        QCOMPARE(window->Field(Input::Hmax)->text(), QStringLiteral("420"));
+        QCOMPARE(window->Snapshot().lizRows.size(), 4);
+        QCOMPARE(window->ReturnPeriodList()->currentText(), QStringLiteral("100"));
+        QVERIFY(!window->Modified());
+        QVERIFY(prompter.warnings.isEmpty());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

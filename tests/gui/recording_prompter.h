@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/prompter.h"
+
+#include <QStringList>
+#include <deque>
+
+namespace korbal::testing {
+
+// Answers the window's questions from a script (No when the script is used up) and keeps
+// what was asked and shown.
+class RecordingPrompter : public Prompter {
+public:
+    Answer Confirm(const QString& message, const QString& caption, bool) override {
+        questions << message;
+        captions << caption;
+        if (answers.empty()) {
+            return Answer::No;
+        }
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void ShowWarning(const QString& caption, const QString& message) override {
+        captions << caption;
+        warnings << message;
+    }
+
+    std::deque<Answer> answers;
+    QStringList questions;
+    QStringList captions;
+    QStringList warnings;
+};
+
+} // namespace korbal::testing
