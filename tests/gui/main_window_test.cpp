@@ -153,6 +153,18 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Korbal"));
     }
 
+    void typingIntoTheLizTableGrowsBothTablesAndMarksTheBasin() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        auto* liz = Child<QTableWidget>(*window, "StringGrid1");
+        liz->setFocus();
+        liz->setCurrentCell(0, 0);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QVERIFY(window->Modified());
+        QCOMPARE(window->Snapshot().lizRows, (QStringList{QStringLiteral("5"), QString()}));
+        QCOMPARE(window->Snapshot().fRows.size(), 3);
+    }
+
     void basinNamedAtStartIsLoaded() {
         RecordingPrompter prompter;
         auto window = Open(prompter, QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));

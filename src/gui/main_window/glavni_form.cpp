@@ -4,12 +4,12 @@
 #include "data/dependency_table.h"
 #include "data/language_file.h"
 #include "data/text_routines.h"
+#include "contour_tables_view.h"
 #include "main_window_texts.h"
 #include "ui_glavni_form.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -27,28 +27,15 @@ int TagOf(const QObject* object) {
     return tag.isValid() ? tag.toInt() : 0;
 }
 
-QStringList TableRows(const QTableWidget* table) {
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem* item = table->item(row, 0);
-        rows << (item ? item->text() : QString());
-    }
-    return rows;
-}
-
-void SetTableRows(QTableWidget* table, const QStringList& rows) {
-    table->setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < rows.size(); ++row) {
-        table->setItem(row, 0, new QTableWidgetItem(rows[row]));
-    }
-}
-
 } // namespace
 
 TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TGlavniForm>()), prompter_(prompter),
       programDirectory_(options.programDirectory) {
     ui_->setupUi(this);
+    tables_ = std::make_unique<ContourTablesView>(ui_->StringGrid1, ui_->StringGrid2,
+                                                  ui_->LizUpButton, ui_->LizDownButton,
+                                                  ui_->FUpButton, ui_->FDownButton, ui_->Marker);
     SetUpLooks();
     ConnectFields();
 
@@ -99,13 +86,6 @@ void TGlavniForm::SetUpLooks() {
     ui_->SpeedButton10->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui_->SpeedButton11->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui_->ComboBox1->setCurrentIndex(-1);
-    for (QTableWidget* table : {ui_->StringGrid1, ui_->StringGrid2}) {
-        table->setColumnCount(1);
-        table->horizontalHeader()->hide();
-        table->verticalHeader()->hide();
-        table->setColumnWidth(0, 77);
-        table->verticalHeader()->setDefaultSectionSize(18);
-    }
 }
 
 QLineEdit* TGlavniForm::Field(InputTag tag) const {
@@ -125,6 +105,7 @@ void TGlavniForm::ConnectFields() {
         edit->installEventFilter(this);
     }
     connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TGlavniForm::MarkModified);
+    connect(tables_.get(), &ContourTablesView::Changed, this, &TGlavniForm::MarkModified);
     ui_->ComboBox1->installEventFilter(this);
     connect(ui_->SpeedButton8, &QPushButton::clicked, this, &TGlavniForm::NewBasin);
     connect(ui_->SpeedButton11, &QPushButton::clicked, this, &TGlavniForm::OpenSettings);
@@ -132,7 +113,10 @@ void TGlavniForm::ConnectFields() {
     qApp->installEventFilter(this);
 }
 
-void TGlavniForm::MarkModified() { modified_ = true; }
+void TGlavniForm::MarkModified() {
+    modified_ = true;
+    tables_->RefreshMoveButtons();
+}
 
 void TGlavniForm::ApplyLanguage() {
     const int language = state_.Language;
@@ -162,17 +146,17 @@ void TGlavniForm::UpdateInputFields() {
             continue;
         }
         const bool required = state_.RequiredInputs[tag];
-        if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractButton*>(control)) {
+        if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractButton*>(control) ||
+            qobject_cast<QTableWidget*>(control)) {
             continue; // the return-period list and the ellipsis buttons stay as they are
         }
         control->setEnabled(required);
         if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !required) {
             edit->clear();
         }
-        if (auto* table = qobject_cast<QTableWidget*>(control); table && !required) {
-            SetTableRows(table, table == ui_->StringGrid1 ? QStringList{QString()}
-                                                          : QStringList{QString(), QString()});
-        }
+    }
+    if (tables_->SetEnabled(state_.RequiredInputs[Input::Liz], state_.RequiredInputs[Input::f])) {
+        MarkModified();
     }
 }
 
@@ -190,12 +174,12 @@ void TGlavniForm::NewBasin() {
         edit->clear();
     }
     ui_->ComboBox1->setCurrentIndex(-1);
-    SetTableRows(ui_->StringGrid1, {QString()});
-    SetTableRows(ui_->StringGrid2, {QString(), QString()});
+    tables_->Reset();
     state_.SelectedOutputs = AllOutputsSelected();
     state_.CategoryShares.Clear();
     modified_ = false;
     UpdateInputFields();
+    tables_->RefreshMoveButtons();
 }
 
 BasinSnapshot TGlavniForm::Snapshot() const {
@@ -207,8 +191,8 @@ BasinSnapshot TGlavniForm::Snapshot() const {
             basin.fields[tag] = Field(tag)->text();
         }
     }
-    basin.lizRows = TableRows(ui_->StringGrid1);
-    basin.fRows = TableRows(ui_->StringGrid2);
+    basin.lizRows = tables_->LizRows();
+    basin.fRows = tables_->FRows();
     basin.returnPeriod = ui_->ComboBox1->currentIndex();
     basin.selectedOutputs = state_.SelectedOutputs;
     basin.shares = state_.CategoryShares;
@@ -229,8 +213,7 @@ void TGlavniForm::LoadBasin(const QString& path) {
             Field(tag)->setText(basin.fields[tag]);
         }
     }
-    SetTableRows(ui_->StringGrid1, basin.lizRows);
-    SetTableRows(ui_->StringGrid2, basin.fRows);
+    tables_->SetRows(basin.lizRows, basin.fRows);
     ui_->ComboBox1->setCurrentIndex(basin.returnPeriod);
     if (!outcome.ok) {
         Ask().ShowWarning(PickText(state_.Language, QStringLiteral("Snimanje"),
@@ -239,6 +222,7 @@ void TGlavniForm::LoadBasin(const QString& path) {
         return;
     }
     modified_ = false;
+    tables_->RefreshMoveButtons();
 }
 
 void TGlavniForm::ApplySettings(const Flags22& selection, int language) {

@@ -16,6 +16,8 @@ class TGlavniForm;
 
 namespace korbal {
 
+class ContourTablesView;
+
 
 // The main window: the basin's fields, the contour tables, the drawing group and the commands.
 // It shows and forwards; checks, formats and files are the core's.
@@ -65,6 +67,7 @@ private:
     Prompter& Ask();
 
     std::unique_ptr<Ui::TGlavniForm> ui_;
+    std::unique_ptr<ContourTablesView> tables_;
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_;
     QString programDirectory_;
