@@ -1,0 +1,23 @@
+#pragma once
+
+#include "office_status.h"
+#include "workbook.h"
+
+namespace korbal {
+
+// The spreadsheet application, with the members of the object model the report writers were
+// first written against, so a native automation back end can forward each call by name.
+class Spreadsheet {
+public:
+    virtual ~Spreadsheet() = default;
+
+    // Workbooks, then Add on its result: a new workbook with one worksheet.
+    virtual OfficeStatus WorkbooksAdd() = 0;
+    // Workbooks read with an index (from 1). The workbook belongs to the application and lives
+    // as long as it does.
+    virtual OfficeResult<Workbook*> Workbooks(int index) = 0;
+    // Showing the application shows its workbooks.
+    virtual OfficeStatus Visible(bool visible) = 0;
+};
+
+} // namespace korbal
