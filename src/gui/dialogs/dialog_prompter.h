@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/prompter.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+// Answers the core's questions with the program's question box and shows its warnings in a
+// message box, both over the given window and in the language in force when they are asked.
+class DialogPrompter : public korbal::Prompter {
+public:
+    DialogPrompter(QWidget* parent, std::function<int()> language);
+
+    korbal::Answer Confirm(const QString& message, const QString& caption,
+                           bool offerCancel) override;
+    void ShowWarning(const QString& caption, const QString& message) override;
+
+private:
+    QPointer<QWidget> parent;
+    std::function<int()> language;
+};

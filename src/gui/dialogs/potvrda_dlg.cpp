@@ -1,0 +1,66 @@
+#include "potvrda_dlg.h"
+
+#include "ui_potvrda_dlg.h"
+
+#include "data/basin_state.h"
+#include "data/text_routines.h"
+
+#include <QApplication>
+#include <QStyle>
+
+using korbal::Answer;
+
+TPotvrdaDlg::TPotvrdaDlg(int language, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TPotvrdaDlg>()) {
+    ui->setupUi(this);
+    const int iconSize = 32;
+    ui->Image1->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize));
+    if (language == korbal::SerbianLanguage) {
+        ui->YesBtn->setText(QStringLiteral("&Da"));
+        ui->NoBtn->setText(QStringLiteral("&Ne"));
+        ui->CancelBtn->setText(QStringLiteral("&Odustani"));
+    }
+    connect(ui->YesBtn, &QPushButton::clicked, this, [this] { Finish(Answer::Yes); });
+    connect(ui->NoBtn, &QPushButton::clicked, this, [this] { Finish(Answer::No); });
+    connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { Finish(Answer::Cancel); });
+    pressed = EscapeAnswer();
+}
+
+TPotvrdaDlg::~TPotvrdaDlg() = default;
+
+void TPotvrdaDlg::SetMessage(const QString& message) {
+    ui->Label1->setText(message);
+}
+
+void TPotvrdaDlg::SetCancelOffered(bool offered) {
+    cancelOffered = offered;
+    // Hidden, not removed: Yes and No keep their places.
+    ui->CancelBtn->setVisible(offered);
+    pressed = EscapeAnswer();
+}
+
+Answer TPotvrdaDlg::Ask(QWidget* parent, int language, const QString& message,
+                        const QString& caption, bool offerCancel) {
+    TPotvrdaDlg dialog(language, parent);
+    dialog.setWindowTitle(caption);
+    dialog.SetMessage(message);
+    dialog.SetCancelOffered(offerCancel);
+    QApplication::beep();
+    dialog.exec();
+    return dialog.PressedButton();
+}
+
+// Esc and the close box both end up here.
+void TPotvrdaDlg::reject() {
+    Finish(EscapeAnswer());
+}
+
+void TPotvrdaDlg::Finish(Answer answer) {
+    pressed = answer;
+    done(answer == Answer::Yes ? Accepted : Rejected);
+}
+
+Answer TPotvrdaDlg::EscapeAnswer() const {
+    return cancelOffered ? Answer::Cancel : Answer::No;
+}

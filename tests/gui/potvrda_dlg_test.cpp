@@ -1,0 +1,109 @@
+#include "data/basin_state.h"
+#include "dialogs/potvrda_dlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using korbal::Answer;
+
+class PotvrdaDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void serbianCaptions();
+    void hiddenCancelKeepsYesAndNoInPlace();
+    void messageIsPlainTextWithLineBreaks();
+};
+
+namespace {
+
+QPushButton* Button(QWidget& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+void PotvrdaDlgTest::answers_data() {
+    QTest::addColumn<bool>("offerCancel");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("expected");
+    const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel);
+    QTest::newRow("with Cancel: Enter") << true << "Enter" << yes;
+    QTest::newRow("with Cancel: Esc") << true << "Esc" << cancel;
+    QTest::newRow("with Cancel: close box") << true << "Close" << cancel;
+    QTest::newRow("with Cancel: No button") << true << "NoBtn" << no;
+    QTest::newRow("with Cancel: Cancel button") << true << "CancelBtn" << cancel;
+    QTest::newRow("without Cancel: Enter") << false << "Enter" << yes;
+    QTest::newRow("without Cancel: Esc") << false << "Esc" << no;
+    QTest::newRow("without Cancel: close box") << false << "Close" << no;
+    QTest::newRow("without Cancel: Yes button") << false << "YesBtn" << yes;
+}
+
+void PotvrdaDlgTest::answers() {
+    QFETCH(bool, offerCancel);
+    QFETCH(QString, gesture);
+    QFETCH(int, expected);
+
+    TPotvrdaDlg dialog(korbal::EnglishLanguage);
+    dialog.SetMessage(QStringLiteral("Data not saved!\nAre you sure?"));
+    dialog.SetCancelOffered(offerCancel);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(Button(dialog, "CancelBtn")->isVisible(), offerCancel);
+
+    // Keys go where the user's keys go: to the control with the focus.
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
+    if (gesture == QLatin1String("Enter"))
+        QTest::keyClick(focus, Qt::Key_Return);
+    else if (gesture == QLatin1String("Esc"))
+        QTest::keyClick(focus, Qt::Key_Escape);
+    else if (gesture == QLatin1String("Close"))
+        dialog.close();
+    else
+        QTest::mouseClick(Button(dialog, gesture.toLatin1().constData()), Qt::LeftButton);
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(int(dialog.PressedButton()), expected);
+}
+
+void PotvrdaDlgTest::serbianCaptions() {
+    TPotvrdaDlg serbian(korbal::SerbianLanguage);
+    QCOMPARE(Button(serbian, "YesBtn")->text(), QStringLiteral("&Da"));
+    QCOMPARE(Button(serbian, "NoBtn")->text(), QStringLiteral("&Ne"));
+    QCOMPARE(Button(serbian, "CancelBtn")->text(), QStringLiteral("&Odustani"));
+    QVERIFY(Button(serbian, "YesBtn")->isDefault());
+
+    TPotvrdaDlg english(0); // anything but 1 is English
+    QCOMPARE(Button(english, "YesBtn")->text(), QStringLiteral("&Yes"));
+    QCOMPARE(Button(english, "CancelBtn")->text(), QStringLiteral("&Cancel"));
+}
+
+void PotvrdaDlgTest::hiddenCancelKeepsYesAndNoInPlace() {
+    TPotvrdaDlg dialog(korbal::EnglishLanguage);
+    dialog.SetCancelOffered(false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), QSize(486, 119));
+    QCOMPARE(Button(dialog, "YesBtn")->geometry(), QRect(143, 86, 75, 25));
+    QCOMPARE(Button(dialog, "NoBtn")->geometry(), QRect(279, 86, 75, 25));
+    QVERIFY(!Button(dialog, "CancelBtn")->isVisible());
+}
+
+void PotvrdaDlgTest::messageIsPlainTextWithLineBreaks() {
+    // Messages quote what the user typed and break lines with "\n".
+    TPotvrdaDlg dialog(korbal::EnglishLanguage);
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+    dialog.SetMessage(QStringLiteral("<b>1</b>\nsecond line"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    const int lineHeight = label->fontMetrics().height();
+    QVERIFY(label->heightForWidth(label->width()) >= 2 * lineHeight);
+}
+
+QTEST_MAIN(PotvrdaDlgTest)
+#include "potvrda_dlg_test.moc"
