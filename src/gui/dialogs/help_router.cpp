@@ -1,0 +1,48 @@
+#include "help_router.h"
+
+#include "help_topics.h"
+#include "help_window.h"
+
+HelpRouter::HelpRouter(const QString& helpFile) : helpFile(helpFile) {}
+
+HelpRouter::~HelpRouter() = default;
+
+HelpAction HelpRouter::ActionFor(int command) {
+    switch (command) {
+    case HelpCommand::Context:
+    case HelpCommand::ContextPopup:
+        return HelpAction::ContextTopic;
+    case HelpCommand::Quit:
+        return HelpAction::CloseAll;
+    case HelpCommand::Key:
+        return HelpAction::Index;
+    default: // the index request among them: the pages open at their contents
+        return HelpAction::DefaultTopic;
+    }
+}
+
+bool HelpRouter::Request(int command, int data) {
+    switch (ActionFor(command)) {
+    case HelpAction::ContextTopic:
+        // A number no page knows still shows help: the contents, rather than nothing.
+        EnsureWindow().ShowTopic(helpFile, HelpAnchor(data));
+        break;
+    case HelpAction::Index:
+        EnsureWindow().ShowTopic(helpFile, HelpIndexAnchor);
+        break;
+    case HelpAction::DefaultTopic:
+        EnsureWindow().ShowTopic(helpFile, QString());
+        break;
+    case HelpAction::CloseAll:
+        if (window)
+            window->close();
+        break;
+    }
+    return true;
+}
+
+HelpWindow& HelpRouter::EnsureWindow() {
+    if (!window)
+        window = std::make_unique<HelpWindow>();
+    return *window;
+}

@@ -1,0 +1,44 @@
+#include "help_window.h"
+
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser(new QTextBrowser) {
+    // Help left open must not keep the program running after its main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
+    browser->setOpenLinks(true);
+    browser->setOpenExternalLinks(false);
+    connect(browser, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(browser->documentTitle()); });
+    resize(680, 600);
+}
+
+void HelpWindow::ShowTopic(const QString& helpFile, const QString& anchor) {
+    if (QFileInfo::exists(helpFile)) {
+        QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
+        if (!anchor.isEmpty())
+            url.setFragment(anchor);
+        browser->setSource(url);
+        if (anchor.isEmpty())
+            browser->verticalScrollBar()->setValue(0);
+    } else {
+        // Both languages: the file that would say which one the user reads is the one missing.
+        browser->setSource(QUrl());
+        browser->setPlainText(QStringLiteral("Datoteka pomoći nije pronađena:\n"
+                                             "The help file was not found:\n\n") +
+                              helpFile);
+        setWindowTitle(QStringLiteral("Korbal"));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QUrl HelpWindow::Source() const {
+    return browser->source();
+}
