@@ -1,0 +1,50 @@
+#include "about_box.h"
+
+#include "ui_about_box.h"
+
+#include "about_artwork.h"
+#include "help_router.h"
+
+#include "data/text_routines.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+TAboutBox::TAboutBox(int language, HelpRouter& helpRouter, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TAboutBox>()),
+      helpRouter(helpRouter) {
+    ui->setupUi(this);
+    const QString credit = korbal::PickText(language, QStringLiteral("Zaštita od erozije"),
+                                            QStringLiteral("Erosion control"));
+    for (QLabel* label : {ui->Credit, ui->CreditShadow}) {
+        label->setText(credit);
+        label->adjustSize();
+    }
+    ui->HelpBtn->setText(
+        korbal::PickText(language, QStringLiteral("&Pomoć"), QStringLiteral("&Help")));
+    connect(ui->HelpBtn, &QPushButton::clicked, this, &TAboutBox::HelpBtnClick);
+}
+
+TAboutBox::~TAboutBox() = default;
+
+// The Help button takes no focus, so Enter always reaches the box and closes it.
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintAboutArtwork(painter, size());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+void TAboutBox::HelpBtnClick() {
+    helpRouter.Request(HelpCommand::Index, 0);
+}
