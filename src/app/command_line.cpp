@@ -68,9 +68,8 @@ int RunCommandLine(const QStringList& arguments) {
         }
     }
     if (!results) {
-        // The window is not part of this build yet: say how to get results instead.
-        out << Usage;
-        return 0;
+        err << "korbal: --language and --yes go with --results\n" << Usage;
+        return UsageError;
     }
     int language = DefaultLanguage();
     if (languageOption == QLatin1String("sr")) {

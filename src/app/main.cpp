@@ -1,12 +1,33 @@
 #include "command_line.h"
 
 #include "data/decimal_separator.h"
+#include "main_window/glavni_form.h"
+#include "main_window/korbal_application.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <cstdlib>
 #include <exception>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+bool WantsCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--results" || a == "--help" || a == "-h" || a == "--version" ||
+            a.startsWith("--language") || a == "--yes") {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("QT_QPA_PLATFORM");
+}
+
+int RunWithoutWindow(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Korbal"));
     korbal::UseSystemDecimalSeparator();
@@ -16,4 +37,25 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "korbal: " << error.what() << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (WantsCommandLine(argc, argv)) {
+        return RunWithoutWindow(argc, argv);
+    }
+    if (!HasDisplay()) {
+        QTextStream(stderr) << "korbal: no display for the window; "
+                               "see 'korbal --help' for the command line.\n";
+        return 1;
+    }
+    korbal::KorbalApplication application(argc, argv);
+    // Numbers keep the separator the system had at start, whatever changes later.
+    korbal::UseSystemDecimalSeparator();
+    const QStringList arguments = QCoreApplication::arguments();
+    korbal::TGlavniForm window({arguments.size() > 1 ? arguments[1] : QString(),
+                                QCoreApplication::applicationDirPath()});
+    window.show();
+    return application.exec();
 }

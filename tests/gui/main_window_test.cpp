@@ -1,4 +1,8 @@
 #include "data/language_file.h"
+#include "dialogs/about_box.h"
+#include "dialogs/help_router.h"
+#include "dialogs/help_window.h"
+#include "dialogs/podesavanje_dlg.h"
 #include "main_window/glavni_form.h"
 #include "recording_prompter.h"
 
@@ -163,6 +167,56 @@ private slots:
         QVERIFY(window->Modified());
         QCOMPARE(window->Snapshot().lizRows, (QStringList{QStringLiteral("5"), QString()}));
         QCOMPARE(window->Snapshot().fRows.size(), 3);
+    }
+
+    void settingsButtonSelectsOnlyTAndTheFieldsFollow() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        bool seen = false;
+        QTimer::singleShot(0, [&seen] {
+            auto* dialog = qobject_cast<TPodesavanjeDlg*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            seen = true;
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("CheckBox17")),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("RadioButton2")),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("OKBtn")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(Child<QAbstractButton>(*window, "SpeedButton11"), Qt::LeftButton);
+        QVERIFY(seen);
+        QCOMPARE(window->Language(), SerbianLanguage);
+        QVERIFY(window->Field(Input::t0)->isEnabled());
+        QVERIFY(!window->Field(Input::Hgod)->isEnabled());
+        QCOMPARE(Child<QAbstractButton>(*window, "SpeedButton8")->text(), QStringLiteral("&Novi sliv"));
+        QVERIFY(window->Help().HelpFile().endsWith(QStringLiteral("Korbal_SR.html")));
+    }
+
+    void f1ShowsTheAboutBoxWhoseHelpOpensTheGuide() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        bool seen = false;
+        QTimer::singleShot(0, [&seen] {
+            auto* about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            if (about == nullptr) {
+                return;
+            }
+            seen = true;
+            QTest::mouseClick(about->findChild<QAbstractButton*>(QStringLiteral("HelpBtn")),
+                              Qt::LeftButton);
+            about->accept();
+        });
+        QTest::keyClick(window->Field(Input::F), Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(seen);
+        QVERIFY(window->Help().Window() != nullptr);
+        QVERIFY(window->Help().Window()->isVisible());
+        window->close();
+        QVERIFY(!window->Help().Window()->isVisible()); // closing the program closes help
     }
 
     void basinNamedAtStartIsLoaded() {

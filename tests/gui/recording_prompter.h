@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 namespace korbal::testing {
 
@@ -26,7 +27,19 @@ public:
         warnings << message;
     }
 
+    QString AskOpenFile(const FileRequest& request) override {
+        fileRequests.push_back(request);
+        return openPath;
+    }
+    QString AskSaveFile(const FileRequest& request) override {
+        fileRequests.push_back(request);
+        return savePath;
+    }
+
     std::deque<Answer> answers;
+    QString openPath; // what the file dialogs answer; empty: cancelled
+    QString savePath;
+    std::vector<FileRequest> fileRequests;
     QStringList questions;
     QStringList captions;
     QStringList warnings;

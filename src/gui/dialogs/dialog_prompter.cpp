@@ -2,6 +2,7 @@
 
 #include "potvrda_dlg.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <utility>
 
@@ -18,4 +19,36 @@ void DialogPrompter::ShowWarning(const QString& caption, const QString& message)
     // Messages may quote what the user typed; never let it be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+namespace {
+
+// "River basins (*.sli)|*.sli|All files (*.*)|*.*": every description already names its
+// patterns, which is the form the file dialog wants.
+QString DialogFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList descriptions;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        descriptions << parts[i];
+    }
+    return descriptions.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+QString DialogPrompter::AskOpenFile(const korbal::FileRequest& request) {
+    QFileDialog dialog(parent, request.title, request.directory, DialogFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString DialogPrompter::AskSaveFile(const korbal::FileRequest& request) {
+    QFileDialog dialog(parent, request.title, request.directory, DialogFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.selectFile(request.proposedName);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }

@@ -15,6 +15,8 @@ public:
     korbal::Answer Confirm(const QString& message, const QString& caption,
                            bool offerCancel) override;
     void ShowWarning(const QString& caption, const QString& message) override;
+    QString AskOpenFile(const korbal::FileRequest& request) override;
+    QString AskSaveFile(const korbal::FileRequest& request) override;
 
 private:
     QPointer<QWidget> parent;

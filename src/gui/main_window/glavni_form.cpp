@@ -1,6 +1,15 @@
 #include "glavni_form.h"
 
 #include "basin_file/basin_file_reader.h"
+#include "basin_file/basin_file_writer.h"
+#include "computation/erosion_computation.h"
+#include "dialogs/about_box.h"
+#include "dialogs/dialog_prompter.h"
+#include "dialogs/help_file.h"
+#include "dialogs/help_router.h"
+#include "dialogs/podesavanje_dlg.h"
+#include "dialogs/pregled_rezultata_dlg.h"
+#include "results/results_command.h"
 #include "data/dependency_table.h"
 #include "data/language_file.h"
 #include "data/text_routines.h"
@@ -9,6 +18,8 @@
 #include "ui_glavni_form.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,8 +41,13 @@ int TagOf(const QObject* object) {
 } // namespace
 
 TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TGlavniForm>()), prompter_(prompter),
+    : QWidget(parent), ui_(std::make_unique<Ui::TGlavniForm>()),
+      help_(std::make_unique<HelpRouter>()), prompter_(prompter),
       programDirectory_(options.programDirectory) {
+    if (prompter_ == nullptr) {
+        ownPrompter_ = std::make_unique<DialogPrompter>(this, [this] { return state_.Language; });
+        prompter_ = ownPrompter_.get();
+    }
     ui_->setupUi(this);
     tables_ = std::make_unique<ContourTablesView>(ui_->StringGrid1, ui_->StringGrid2,
                                                   ui_->LizUpButton, ui_->LizDownButton,
@@ -43,6 +59,7 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
     // area, selection, then the basin.
     state_.Language = EnglishLanguage;
     ReadLanguageFile();
+    help_->SetHelpFile(HelpFilePath(state_.Language, programDirectory_));
     ApplyLanguage();
     setFixedSize(792, 585);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -108,7 +125,10 @@ void TGlavniForm::ConnectFields() {
     connect(tables_.get(), &ContourTablesView::Changed, this, &TGlavniForm::MarkModified);
     ui_->ComboBox1->installEventFilter(this);
     connect(ui_->SpeedButton8, &QPushButton::clicked, this, &TGlavniForm::NewBasin);
+    connect(ui_->SpeedButton9, &QPushButton::clicked, this, &TGlavniForm::OpenBasin);
+    connect(ui_->SpeedButton10, &QPushButton::clicked, this, &TGlavniForm::SaveBasin);
     connect(ui_->SpeedButton11, &QPushButton::clicked, this, &TGlavniForm::OpenSettings);
+    connect(ui_->Button1, &QPushButton::clicked, this, &TGlavniForm::RunResults);
     connect(ui_->Button5, &QPushButton::clicked, this, &QWidget::close);
     qApp->installEventFilter(this);
 }
@@ -228,14 +248,127 @@ void TGlavniForm::LoadBasin(const QString& path) {
 void TGlavniForm::ApplySettings(const Flags22& selection, int language) {
     state_.SelectedOutputs = selection;
     state_.Language = language;
+    help_->SetHelpFile(HelpFilePath(language, programDirectory_));
     WriteLanguageFile(LanguageFilePath(programDirectory_), language); // errors are ignored
     ApplyLanguage();
     UpdateInputFields();
 }
 
-void TGlavniForm::OpenSettings() {}
+void TGlavniForm::RunResults() {
+    BasinSnapshot window = Snapshot();
+    const ResultsOutcome outcome = RunResultsCommand(window, state_, Ask());
+    if (outcome.rewroteTexts) {
+        WriteBackRedistribution(window);
+    }
+    switch (outcome.status) {
+    case ResultsOutcome::Status::Refused:
+        FocusOn(outcome.focus);
+        Ask().ShowWarning(outcome.caption, outcome.message);
+        return;
+    case ResultsOutcome::Status::Declined:
+        FocusOn(outcome.focus);
+        return;
+    case ResultsOutcome::Status::Computed:
+        break;
+    }
+    TPregledRezultataDlg dialog(state_, this);
+    dialog.exec();
+    ClearSeries(state_);
+}
 
-void TGlavniForm::ShowAbout() {}
+void TGlavniForm::WriteBackRedistribution(const BasinSnapshot& rewritten) {
+    for (InputTag tag = Input::fp; tag <= Input::fg; ++tag) {
+        if (Field(tag)->text() != rewritten.fields[tag]) {
+            Field(tag)->setText(rewritten.fields[tag]);
+        }
+    }
+    if (tables_->FRows() != rewritten.fRows) {
+        tables_->SetRows(rewritten.lizRows, rewritten.fRows);
+        MarkModified();
+    }
+}
+
+void TGlavniForm::FocusOn(const FocusTarget& target) {
+    switch (target.kind) {
+    case FocusTarget::Kind::Field:
+        Field(target.tag)->setFocus();
+        break;
+    case FocusTarget::Kind::LizTable:
+    case FocusTarget::Kind::FTable: {
+        const ContourTable table =
+            target.kind == FocusTarget::Kind::LizTable ? ContourTable::Liz : ContourTable::F;
+        if (target.row >= 0) {
+            tables_->SelectRow(table, target.row);
+        } else {
+            (table == ContourTable::Liz ? ui_->StringGrid1 : ui_->StringGrid2)->setFocus();
+        }
+        break;
+    }
+    case FocusTarget::Kind::ReturnPeriod:
+        ui_->ComboBox1->setFocus();
+        break;
+    case FocusTarget::Kind::None:
+        break;
+    }
+}
+
+QString TGlavniForm::FileDirectory() const {
+    // Basins start beside the program, as users of the program have always found them;
+    // an installed program's directory is not theirs to write, so then their documents.
+    if (QFileInfo(programDirectory_).isWritable()) {
+        return programDirectory_;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void TGlavniForm::OpenBasin() {
+    if (modified_ &&
+        !Ask().ConfirmYesNo(PickText(state_.Language,
+                                     QStringLiteral("Podaci nijesu snimljeni!\nDa li ste sigurni "
+                                                    "da zelite da ponistite izmjene?"),
+                                     QStringLiteral("Data not saved!\nAre you sure you want to "
+                                                    "cancel the changes?")),
+                            QStringLiteral("Korbal"))) {
+        return;
+    }
+    const FileDialogTexts texts = FileDialogTextsFor(state_.Language);
+    const QString path = Ask().AskOpenFile(
+        {texts.openTitle, texts.basinFilter, FileDirectory(), QString(), QStringLiteral("sli")});
+    if (!path.isEmpty()) {
+        LoadBasin(path);
+    }
+}
+
+void TGlavniForm::SaveBasin() {
+    const FileDialogTexts texts = FileDialogTextsFor(state_.Language);
+    const QString path = Ask().AskSaveFile(
+        {texts.saveTitle, texts.basinFilter, FileDirectory(),
+         ProposedFileName(ui_->Edit5->text(), ui_->Edit15->text()), QStringLiteral("sli")});
+    if (path.isEmpty()) {
+        return;
+    }
+    const FileOutcome outcome = SaveBasinFile(path, Snapshot(), state_.Language);
+    if (!outcome.ok) {
+        Ask().ShowWarning(PickText(state_.Language, QStringLiteral("Snimanje"),
+                                   QStringLiteral("Saving")),
+                          outcome.message);
+        return;
+    }
+    modified_ = false;
+    tables_->RefreshMoveButtons();
+}
+
+void TGlavniForm::OpenSettings() {
+    TPodesavanjeDlg dialog(state_.SelectedOutputs, state_.Language, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        ApplySettings(dialog.SelectedOutputs(), dialog.Language());
+    }
+}
+
+void TGlavniForm::ShowAbout() {
+    TAboutBox about(state_.Language, *help_, this);
+    about.exec();
+}
 
 void TGlavniForm::closeEvent(QCloseEvent* event) {
     if (modified_ &&
@@ -248,6 +381,7 @@ void TGlavniForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    help_->Request(HelpCommand::Quit, 0);
     event->accept();
 }
 
@@ -268,8 +402,11 @@ bool TGlavniForm::HandleShortcut(QKeyEvent* key) {
     case Qt::Key_O:
     case Qt::Key_U:
     case Qt::Key_F3:
+        OpenBasin();
+        return true;
     case Qt::Key_S:
-        return true; // opening and saving come with the file commands
+        SaveBasin();
+        return true;
     default:
         return false;
     }

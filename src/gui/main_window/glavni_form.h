@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QComboBox;
+class HelpRouter;
 
 namespace Ui {
 class TGlavniForm;
@@ -17,6 +18,7 @@ class TGlavniForm;
 namespace korbal {
 
 class ContourTablesView;
+struct FocusTarget;
 
 
 // The main window: the basin's fields, the contour tables, the drawing group and the commands.
@@ -36,6 +38,7 @@ public:
     ~TGlavniForm() override;
 
     int Language() const { return state_.Language; }
+    HelpRouter& Help() const { return *help_; }
     bool Modified() const { return modified_; }
     const BasinState& State() const { return state_; }
 
@@ -52,6 +55,11 @@ public:
     // Stores a new output selection and language as the settings dialog's OK does.
     void ApplySettings(const Flags22& selection, int language);
 
+    // The commands of the buttons Results, Open and Save.
+    void RunResults();
+    void OpenBasin();
+    void SaveBasin();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,11 +72,15 @@ private:
     void OpenSettings();
     void ShowAbout();
     bool HandleShortcut(QKeyEvent* key);
+    void WriteBackRedistribution(const BasinSnapshot& rewritten);
+    void FocusOn(const FocusTarget& target);
+    QString FileDirectory() const;
     Prompter& Ask();
 
     std::unique_ptr<Ui::TGlavniForm> ui_;
     std::unique_ptr<ContourTablesView> tables_;
     std::unique_ptr<Prompter> ownPrompter_;
+    std::unique_ptr<HelpRouter> help_;
     Prompter* prompter_;
     QString programDirectory_;
     BasinState state_;
