@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those missing; safe to run again.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
+    pkg-config libzip-dev libxlsxwriter-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,164 @@
+#include "automation/desktop_launcher.h"
+#include "automation/document_file.h"
+#include "automation/document_office.h"
+#include "automation/document_spreadsheet.h"
+#include "automation/document_word_processor.h"
+#include "automation/zip_archive.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace korbal {
+namespace {
+
+constexpr int Serbian = 1;
+constexpr int English = 2;
+
+// Stands in for the desktop: notes what it was asked to open and answers as told.
+class LauncherStandIn : public DocumentLauncher {
+public:
+    bool Open(const QString& path) override {
+        opened.push_back(path);
+        return accepts;
+    }
+
+    bool accepts = true;
+    QStringList opened;
+};
+
+QByteArray ContentTypes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    for (const ZipEntry& entry : UnpackZip(file.readAll()).value) {
+        if (entry.name == "[Content_Types].xml") {
+            return entry.data;
+        }
+    }
+    return {};
+}
+
+class Showing : public ::testing::Test {
+protected:
+    QTemporaryDir dir_;
+    LauncherStandIn launcher_;
+};
+
+// The suites open a template as a new untitled document, so what the user sees is unsaved.
+TEST_F(Showing, AppShowOpensATemplateNamedAfterTheFirstLine) {
+    DocumentOffice office(English, launcher_, dir_.path());
+    auto word = office.StartWordProcessor();
+    ASSERT_TRUE(word.status.ok);
+    ASSERT_TRUE(word.value->FileNew().ok);
+    ASSERT_TRUE(word.value->Insert("\r\nCoefficient entry\r\nrest").ok);
+    ASSERT_TRUE(word.value->AppShow().ok);
+    // Shown once: a second AppShow only brings the same window forward.
+    ASSERT_TRUE(word.value->AppShow().ok);
+
+    const QString expected = dir_.filePath("Korbal - Coefficient entry.dotx");
+    EXPECT_EQ(launcher_.opened, QStringList{expected});
+    EXPECT_TRUE(ContentTypes(expected).contains("wordprocessingml.template.main+xml"));
+}
+
+TEST_F(Showing, VisibleOpensATemplateNamedAfterTheSheet) {
+    DocumentOffice office(English, launcher_, dir_.path());
+    auto excel = office.StartSpreadsheet();
+    ASSERT_TRUE(excel.status.ok);
+    ASSERT_TRUE(excel.value->WorkbooksAdd().ok);
+    Worksheet* sheet = excel.value->Workbooks(1).value->Worksheets(1).value;
+    ASSERT_TRUE(sheet->Name("Unos koeficijenata").ok);
+    ASSERT_TRUE(sheet->Cells(3, 1, QString("Gole površine:")).ok);
+    ASSERT_TRUE(excel.value->Visible(true).ok);
+
+    const QString expected = dir_.filePath("Korbal - Unos koeficijenata.xltx");
+    EXPECT_EQ(launcher_.opened, QStringList{expected});
+    const QByteArray types = ContentTypes(expected);
+    EXPECT_TRUE(types.contains("spreadsheetml.template.main+xml"));
+    EXPECT_FALSE(types.contains("spreadsheetml.sheet.main+xml"));
+}
+
+// Every showing keeps its own file, so a document the suite still has open is never replaced.
+TEST_F(Showing, FileNamesAreCleanedAndNeverReused) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {"Korbal", "Korbal.dotx"},
+        {"", "Korbal.dotx"},
+        {"a/b\\c:d*e?f\"g<h>i|j\tk.", "Korbal - a b c d e f g h i j k.dotx"},
+        {QString(100, u'x'), "Korbal - " + QString(60, u'x') + ".dotx"},
+    };
+    for (const auto& [title, name] : cases) {
+        EXPECT_EQ(FreeDocumentPath(dir_.path(), title, "dotx"), dir_.filePath(name))
+            << title.toStdString();
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        DocumentWordProcessor word(English, launcher_, dir_.path());
+        ASSERT_TRUE(word.FileNew().ok);
+        ASSERT_TRUE(word.Insert("Izvještaj").ok);
+        ASSERT_TRUE(word.AppShow().ok);
+    }
+    EXPECT_EQ(launcher_.opened, (QStringList{dir_.filePath("Korbal - Izvještaj.dotx"),
+                                             dir_.filePath("Korbal - Izvještaj (2).dotx"),
+                                             dir_.filePath("Korbal - Izvještaj (3).dotx")}));
+}
+
+TEST_F(Showing, WhenNothingOpensTheDocumentTheErrorNamesTheKeptFile) {
+    launcher_.accepts = false;
+    DocumentWordProcessor word(Serbian, launcher_, dir_.path());
+    ASSERT_TRUE(word.FileNew().ok);
+    ASSERT_TRUE(word.Insert("Sliv").ok);
+    const OfficeStatus shown = word.AppShow();
+    EXPECT_FALSE(shown.ok);
+    const QString kept = dir_.filePath("Korbal - Sliv.dotx");
+    EXPECT_TRUE(shown.message.contains(QDir::toNativeSeparators(kept)))
+        << shown.message.toStdString();
+    EXPECT_TRUE(QFileInfo(kept).size() > 0);
+
+    DocumentSpreadsheet excel(English, launcher_, dir_.path());
+    ASSERT_TRUE(excel.WorkbooksAdd().ok);
+    const OfficeStatus visible = excel.Visible(true);
+    EXPECT_FALSE(visible.ok);
+    EXPECT_TRUE(visible.message.contains(dir_.filePath("Korbal - Sheet1.xltx")))
+        << visible.message.toStdString();
+}
+
+TEST_F(Showing, AnUnwritableDirectoryGivesAnErrorAndOpensNothing) {
+    QFile regular(dir_.filePath("regular-file"));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    DocumentWordProcessor word(English, launcher_, dir_.filePath("regular-file"));
+    ASSERT_TRUE(word.FileNew().ok);
+    EXPECT_FALSE(word.AppShow().ok);
+    DocumentSpreadsheet excel(English, launcher_, dir_.filePath("no-such-dir"));
+    ASSERT_TRUE(excel.WorkbooksAdd().ok);
+    EXPECT_FALSE(excel.Visible(true).ok);
+    EXPECT_TRUE(launcher_.opened.isEmpty());
+}
+
+// On the command line showing means writing the document where the user asked.
+TEST_F(Showing, WithAnOutputPathShowingWritesThereAndOpensNothing) {
+    DocumentWordProcessor word(English, dir_.filePath("report.docx"));
+    ASSERT_TRUE(word.FileNew().ok);
+    ASSERT_TRUE(word.AppShow().ok);
+    EXPECT_TRUE(ContentTypes(dir_.filePath("report.docx")).contains("document.main+xml"));
+
+    DocumentSpreadsheet excel(English, dir_.filePath("report.xlsx"));
+    ASSERT_TRUE(excel.WorkbooksAdd().ok);
+    ASSERT_TRUE(excel.Visible(true).ok);
+    EXPECT_TRUE(ContentTypes(dir_.filePath("report.xlsx")).contains("sheet.main+xml"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+              (QStringList{"report.docx", "report.xlsx"}));
+}
+
+// Without a GUI application there is no desktop to ask; the launcher must say so, not crash.
+TEST(DesktopLauncher, WithoutAGuiApplicationNothingOpens) {
+    DesktopLauncher launcher;
+    EXPECT_FALSE(launcher.Open("/nonexistent/Korbal.dotx"));
+}
+
+} // namespace
+} // namespace korbal
