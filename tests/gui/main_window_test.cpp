@@ -4,6 +4,7 @@
 #include "dialogs/help_window.h"
 #include "dialogs/podesavanje_dlg.h"
 #include "main_window/glavni_form.h"
+#include "main_window/main_window_texts.h"
 #include "recording_prompter.h"
 
 #include <QAbstractButton>
@@ -55,6 +56,28 @@ private slots:
         QCOMPARE(Child<QGroupBox>(*serbian, "GroupBox10")->title(),
                  QStringLiteral(" Nacin koriscenja zemljista "));
         QCOMPARE(Child<QLabel>(*serbian, "Label52")->toolTip(), QStringLiteral("Povratni period"));
+    }
+
+    void everyCaptionAndHintFollowsTheLanguage() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        for (int language : {SerbianLanguage, EnglishLanguage}) {
+            window->ApplySettings(AllOutputsSelected(), language);
+            for (const WindowText& text : MainWindowTexts()) {
+                const QString name = QString::fromLatin1(text.control);
+                QObject* control = window->findChild<QObject*>(name);
+                if (name == QLatin1String("DuzineSigmaLItem")) {
+                    continue; // the measuring pop-up menus come with the drawing
+                }
+                QVERIFY2(control != nullptr, text.control);
+                const QString expected =
+                    QString::fromUtf16(language == SerbianLanguage ? text.serbian : text.english);
+                const char* property = text.kind == WindowText::Kind::Hint ? "toolTip"
+                                       : qobject_cast<QGroupBox*>(control) ? "title"
+                                                                            : "text";
+                QCOMPARE(control->property(property).toString(), expected);
+            }
+        }
     }
 
     void newWindowIsAnEmptyBasinWithEverythingEnabled() {

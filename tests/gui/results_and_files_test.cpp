@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <deque>
+#include <functional>
 
 using namespace korbal;
 using korbal::testing::RecordingPrompter;
@@ -66,6 +68,69 @@ private slots:
         QCOMPARE(prompter.warnings, QStringList{QStringLiteral("Data not entered correctly (Lv)!")});
         QCOMPARE(prompter.captions.last(), QStringLiteral("Results"));
         QCOMPARE(QApplication::focusWidget(), window->Field(Input::Lv));
+    }
+
+    void eachKindOfRefusalPutsTheFocusWhereTheUserMustLook() {
+        struct Case {
+            const char* what;
+            std::function<void(TGlavniForm&)> change;
+            std::deque<Answer> answers;
+            const char* focus; // object name of the widget that must hold the focus
+            const char* message; // nullptr: no message (the user's answer ended the command)
+        };
+        const auto set = [](InputTag tag, const char* text) {
+            return [tag, text](TGlavniForm& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
+        };
+        const auto cell = [](const char* grid, int row, const char* text) {
+            return [grid, row, text](TGlavniForm& w) {
+                w.findChild<QTableWidget*>(QString::fromLatin1(grid))
+                    ->item(row, 0)
+                    ->setText(QString::fromLatin1(text));
+            };
+        };
+        const Case cases[] = {
+            {"Liz row", cell("StringGrid1", 1, "abc"), {}, "StringGrid1", "Incorrect Liz parameter!"},
+            {"f sum, Cancel", cell("StringGrid2", 0, "1"), {Answer::Cancel}, "StringGrid2", nullptr},
+            {"fractions, No", set(Input::fp, "0.9"), {Answer::No}, "Edit31", nullptr},
+            {"Hmax", set(Input::Hmax, "500"), {}, "Edit27", "Check data entry for ho, dh, Hmin and Hmax!"},
+            {"Hmin", set(Input::Hmin, "100"), {}, "Edit26", "Value for Hmin is too low!"},
+        };
+        for (const Case& c : cases) {
+            RecordingPrompter prompter;
+            auto window = Open(prompter, WorkedExample);
+            c.change(*window);
+            prompter.answers = c.answers;
+            QCOMPARE(ResultsDialogText(*window), QString());
+            QWidget* focus = QApplication::focusWidget();
+            while (focus && focus->objectName() != QLatin1String(c.focus)) {
+                focus = focus->parentWidget(); // a table's cell editor lives inside the table
+            }
+            QVERIFY2(focus != nullptr, c.what);
+            QCOMPARE(prompter.warnings,
+                     c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
+        }
+    }
+
+    void lizRowRefusalMakesThatRowCurrent() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter, WorkedExample);
+        auto* liz = window->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        liz->item(2, 0)->setText(QStringLiteral("0"));
+        window->RunResults();
+        QCOMPARE(liz->currentRow(), 2);
+    }
+
+    void fSumYesRewritesTheCells() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter, WorkedExample);
+        auto* f = window->findChild<QTableWidget*>(QStringLiteral("StringGrid2"));
+        f->item(0, 0)->setText(QStringLiteral("4")); // sum 12 against F = 10
+        prompter.answers = {Answer::Yes};
+        QVERIFY(!ResultsDialogText(*window).isEmpty());
+        QCOMPARE(window->Snapshot().fRows,
+                 (QStringList{QStringLiteral("3.333"), QStringLiteral("2.5"), QStringLiteral("2.5"),
+                              QStringLiteral("1.667"), QString()}));
+        QVERIFY(window->Modified());
     }
 
     void acceptedRedistributionIsWrittenBackAndMarksTheBasin() {

@@ -1,0 +1,48 @@
+#include "data/number_parsing.h"
+#include "main_window/korbal_application.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// A handler that converts a text nobody checked, as an untested field would.
+class Throwing : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            korbal::ParseNumber(QStringLiteral("12a"));
+        }
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class KorbalApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorInAHandlerIsShownAndTheProgramGoesOn() {
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        Throwing target;
+        QEvent event(QEvent::User);
+        QCOMPARE(QCoreApplication::sendEvent(&target, &event), false);
+        QCOMPARE(shown, QStringLiteral("'12a' is not a valid number"));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    korbal::KorbalApplication application(argc, argv);
+    KorbalApplicationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "korbal_application_test.moc"
