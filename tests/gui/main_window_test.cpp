@@ -64,18 +64,19 @@ private slots:
         for (int language : {SerbianLanguage, EnglishLanguage}) {
             window->ApplySettings(AllOutputsSelected(), language);
             for (const WindowText& text : MainWindowTexts()) {
-                const QString name = QString::fromLatin1(text.control);
-                QObject* control = window->findChild<QObject*>(name);
-                if (name == QLatin1String("DuzineSigmaLItem")) {
-                    continue; // the measuring pop-up menus come with the drawing
-                }
-                QVERIFY2(control != nullptr, text.control);
                 const QString expected =
                     QString::fromUtf16(language == SerbianLanguage ? text.serbian : text.english);
-                const char* property = text.kind == WindowText::Kind::Hint ? "toolTip"
-                                       : qobject_cast<QGroupBox*>(control) ? "title"
-                                                                            : "text";
-                QCOMPARE(control->property(property).toString(), expected);
+                for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
+                    if (name == QLatin1String("DuzineSigmaLItem")) {
+                        continue; // the measuring pop-up menus come with the drawing
+                    }
+                    QObject* control = window->findChild<QObject*>(name);
+                    QVERIFY2(control != nullptr, qPrintable(name));
+                    const char* property = text.kind == WindowText::Kind::Hint ? "toolTip"
+                                           : qobject_cast<QGroupBox*>(control) ? "title"
+                                                                                : "text";
+                    QCOMPARE(control->property(property).toString(), expected);
+                }
             }
         }
     }

@@ -141,18 +141,20 @@ void TGlavniForm::MarkModified() {
 void TGlavniForm::ApplyLanguage() {
     const int language = state_.Language;
     for (const WindowText& text : MainWindowTexts()) {
-        QObject* control = findChild<QObject*>(QString::fromLatin1(text.control));
-        if (control == nullptr) {
-            continue;
-        }
         const QString value = QString::fromUtf16(language == SerbianLanguage ? text.serbian
                                                                              : text.english);
-        if (text.kind == WindowText::Kind::Hint) {
-            control->setProperty("toolTip", value);
-        } else if (control->property("title").isValid()) {
-            control->setProperty("title", value);
-        } else {
-            control->setProperty("text", value);
+        for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
+            QObject* control = findChild<QObject*>(name);
+            if (control == nullptr) {
+                continue;
+            }
+            if (text.kind == WindowText::Kind::Hint) {
+                control->setProperty("toolTip", value);
+            } else if (control->property("title").isValid()) {
+                control->setProperty("title", value);
+            } else {
+                control->setProperty("text", value);
+            }
         }
     }
 }
@@ -180,14 +182,18 @@ void TGlavniForm::UpdateInputFields() {
     }
 }
 
+bool TGlavniForm::MayDiscardChanges() {
+    return !modified_ ||
+           Ask().ConfirmYesNo(PickText(state_.Language,
+                                       QStringLiteral("Podaci nijesu snimljeni!\nDa li ste "
+                                                      "sigurni da zelite da ponistite izmjene?"),
+                                       QStringLiteral("Data not saved!\nAre you sure you want "
+                                                      "to cancel the changes?")),
+                              QStringLiteral("Korbal"));
+}
+
 void TGlavniForm::NewBasin() {
-    if (modified_ &&
-        !Ask().ConfirmYesNo(PickText(state_.Language,
-                                     QStringLiteral("Podaci nijesu snimljeni!\nDa li ste sigurni "
-                                                    "da zelite da ponistite izmjene?"),
-                                     QStringLiteral("Data not saved!\nAre you sure you want to "
-                                                    "cancel the changes?")),
-                            QStringLiteral("Korbal"))) {
+    if (!MayDiscardChanges()) {
         return;
     }
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
@@ -322,13 +328,7 @@ QString TGlavniForm::FileDirectory() const {
 }
 
 void TGlavniForm::OpenBasin() {
-    if (modified_ &&
-        !Ask().ConfirmYesNo(PickText(state_.Language,
-                                     QStringLiteral("Podaci nijesu snimljeni!\nDa li ste sigurni "
-                                                    "da zelite da ponistite izmjene?"),
-                                     QStringLiteral("Data not saved!\nAre you sure you want to "
-                                                    "cancel the changes?")),
-                            QStringLiteral("Korbal"))) {
+    if (!MayDiscardChanges()) {
         return;
     }
     const FileDialogTexts texts = FileDialogTextsFor(state_.Language);

@@ -69,6 +69,7 @@ private:
     void ConnectFields();
     void SetUpLooks();
     void MarkModified();
+    bool MayDiscardChanges(); // asks first when the basin on screen has unsaved changes
     void OpenSettings();
     void ShowAbout();
     bool HandleShortcut(QKeyEvent* key);

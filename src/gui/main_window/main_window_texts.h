@@ -5,10 +5,11 @@
 
 namespace korbal {
 
-// One text of the main window that follows the language: a control's caption or its hint.
+// One text of the main window that follows the language: the caption or the hint of the
+// controls named (separated by spaces; a symbol label and its field share one hint).
 struct WindowText {
     enum class Kind { Caption, Hint };
-    const char* control;
+    const char* controls;
     Kind kind;
     const char16_t* english;
     const char16_t* serbian;
