@@ -1,7 +1,6 @@
 #include "results_text.h"
 
 #include "data/number_format.h"
-#include "data/text_routines.h"
 
 #include <array>
 
