@@ -49,7 +49,7 @@ QByteArray DocumentRelationships() {
 }
 
 // No space between paragraphs and single line spacing: the reports make their own spacing with
-// empty paragraphs, as they did in the word processors they were written for.
+// empty paragraphs, which a default space after every paragraph would double.
 QByteArray Styles() {
     return QByteArray(XmlDeclaration) +
            "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"

@@ -5,8 +5,8 @@
 
 namespace korbal {
 
-// The spreadsheet application, with the members of the object model the report writers were
-// first written against, so a native automation back end can forward each call by name.
+// The spreadsheet application. The members bear the names of the spreadsheet's own automation
+// object model, so a native automation back end can forward each call by name.
 class Spreadsheet {
 public:
     virtual ~Spreadsheet() = default;

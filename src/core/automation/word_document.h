@@ -9,7 +9,7 @@ enum class VerticalPosition { Baseline, Subscript, Superscript };
 enum class Alignment { Left, Center };
 
 struct CharacterFormat {
-    // A new document starts in the classic default of the word processors of the time.
+    // A blank document's default in the common word processors.
     QString font = QStringLiteral("Times New Roman");
     int points = 12;
     bool bold = false;

@@ -7,8 +7,8 @@
 namespace korbal {
 
 // The word processor's command interface. Every member acts at the insertion point of the
-// active document; the names are those of the command set the report writers were first written
-// against, so a native automation back end can forward each call by name.
+// active document. The names are those of the word processor's own automation commands, so a
+// native automation back end can forward each call by name.
 class WordProcessor {
 public:
     virtual ~WordProcessor() = default;
