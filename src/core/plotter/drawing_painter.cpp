@@ -1,0 +1,145 @@
+#include "drawing_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace korbal {
+
+namespace {
+
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb Gray = qRgb(128, 128, 128);
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Aqua = qRgb(0, 255, 255);
+constexpr QRgb Yellow = qRgb(255, 255, 0);
+constexpr QRgb Lime = qRgb(0, 255, 0);
+
+std::int64_t Round(long double value) { return std::llrintl(value); }
+
+// One-pixel line from a to b, both ends included. Ends are kept a pixel beyond the picture at
+// most, so that no input makes the loop long; plot() ignores pixels off the picture.
+template <typename Plot>
+void Segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width,
+             int height, Plot&& plot) {
+    x0 = std::clamp<std::int64_t>(x0, -1, width);
+    x1 = std::clamp<std::int64_t>(x1, -1, width);
+    y0 = std::clamp<std::int64_t>(y0, -1, height);
+    y1 = std::clamp<std::int64_t>(y1, -1, height);
+    const std::int64_t dx = std::abs(x1 - x0);
+    const std::int64_t dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    std::int64_t error = dx + dy;
+    for (;;) {
+        if (x0 >= 0 && x0 < width && y0 >= 0 && y0 < height) {
+            plot(int(x0), int(y0));
+        }
+        if (x0 == x1 && y0 == y1) {
+            return;
+        }
+        const std::int64_t twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += sy;
+        }
+    }
+}
+
+// Traces a polyline vertex by vertex; a vertex on the pixel of the one before adds nothing.
+template <typename Point, typename Plot>
+void Trace(const std::vector<Point>& points, const ViewScale& view, int width, int height,
+           Plot&& plot) {
+    if (points.empty()) {
+        return;
+    }
+    std::int64_t px = view.PixelX((long double)points.front().x);
+    std::int64_t py = view.PixelY((long double)points.front().y);
+    Segment(px, py, px, py, width, height, plot);
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const std::int64_t x = view.PixelX((long double)points[k].x);
+        const std::int64_t y = view.PixelY((long double)points[k].y);
+        if (x != px || y != py) {
+            Segment(px, py, x, y, width, height, plot);
+            px = x;
+            py = y;
+        }
+    }
+}
+
+} // namespace
+
+std::int64_t ViewScale::PixelX(long double x) const { return ox + Round(x * scale); }
+
+std::int64_t ViewScale::PixelY(long double y) const { return height - oy - Round(y * scale); }
+
+ViewScale ScaleFor(DrawingSize extent, int width, int height) {
+    ViewScale view;
+    view.height = height;
+    const long double w = (long double)extent.width;
+    const long double h = (long double)extent.height;
+    const long double byWidth = (width - 21) / w;
+    const long double byHeight = (height - 21) / h;
+    if (extent.width > 0 && extent.height > 0) {
+        view.scale = byWidth > byHeight ? byHeight : byWidth;
+    } else if (extent.width > 0) {
+        view.scale = byWidth;
+    } else if (extent.height > 0) {
+        view.scale = byHeight;
+    }
+    view.ox = Round((width - w * view.scale) / 2);
+    view.oy = Round((height - h * view.scale) / 2);
+    return view;
+}
+
+DrawingPainter::DrawingPainter(const PlotterDrawing& drawing)
+    : drawing_(drawing), view_(ScaleFor(drawing.DrawingExtent)),
+      lastLine_(std::size_t(ViewWidth) * ViewHeight, 0) {
+    for (int i = 0; i < drawing.Count(); ++i) {
+        const std::int32_t index = i + 1;
+        Trace(drawing.Lines[i].Points, view_, ViewWidth, ViewHeight,
+              [this, index](int x, int y) { lastLine_[std::size_t(y) * ViewWidth + x] = index; });
+    }
+}
+
+QImage DrawingPainter::Paint(int reference, int object, bool centreLine) const {
+    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    for (int y = 0; y < ViewHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::int32_t* last = &lastLine_[std::size_t(y) * ViewWidth];
+        for (int x = 0; x < ViewWidth; ++x) {
+            row[x] = last[x] > 0 ? Gray : Black;
+        }
+    }
+    const auto pen = [&image](QRgb colour) {
+        return [&image, colour](int x, int y) {
+            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
+        };
+    };
+    const TLinija* selected = drawing_.At(object);
+    if (selected != nullptr && centreLine && selected->Area > 0) {
+        Trace(selected->CentrePoints, view_, ViewWidth, ViewHeight, [&](int x, int y) {
+            if (lastLine_[std::size_t(y) * ViewWidth + x] <= object) {
+                reinterpret_cast<QRgb*>(image.scanLine(y))[x] = Red;
+            }
+        });
+    }
+    if (const TLinija* line = drawing_.At(reference)) {
+        Trace(line->Points, view_, ViewWidth, ViewHeight, pen(Aqua));
+    }
+    if (selected != nullptr) {
+        Trace(selected->Points, view_, ViewWidth, ViewHeight,
+              pen(reference == object ? Lime : Yellow));
+    }
+    return image;
+}
+
+QImage PaintDrawing(const PlotterDrawing& drawing, int reference, int object, bool centreLine) {
+    return DrawingPainter(drawing).Paint(reference, object, centreLine);
+}
+
+} // namespace korbal
