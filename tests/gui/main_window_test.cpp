@@ -67,9 +67,6 @@ private slots:
                 const QString expected =
                     QString::fromUtf16(language == SerbianLanguage ? text.serbian : text.english);
                 for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
-                    if (name == QLatin1String("DuzineSigmaLItem")) {
-                        continue; // the measuring pop-up menus come with the drawing
-                    }
                     QObject* control = window->findChild<QObject*>(name);
                     QVERIFY2(control != nullptr, qPrintable(name));
                     const char* property = text.kind == WindowText::Kind::Hint ? "toolTip"

@@ -14,6 +14,7 @@
 #include "data/language_file.h"
 #include "data/text_routines.h"
 #include "contour_tables_view.h"
+#include "drawing_group_view.h"
 #include "main_window_texts.h"
 #include "ui_glavni_form.h"
 
@@ -54,6 +55,13 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
                                                   ui_->FUpButton, ui_->FDownButton, ui_->Marker);
     SetUpLooks();
     ConnectFields();
+    drawing_ = new DrawingGroupView(
+        {ui_->Image2, ui_->SpeedButton12, ui_->ScrollBar1, ui_->ScrollBar2, ui_->Label5,
+         ui_->Label22, ui_->Edit1, ui_->Edit3, ui_->Edit13, ui_->Edit14, ui_->CheckBox1,
+         {ui_->Label3, ui_->Label23, ui_->Label48}},
+        {prompter_, [this] { return state_.Language; }, [this] { return FileDirectory(); },
+         [this](InputTag tag) { return Field(tag); }},
+        this);
 
     // Start-up in the order the user sees its effects: language, captions, size, drawing
     // area, selection, then the basin.

@@ -18,6 +18,7 @@ class TGlavniForm;
 namespace korbal {
 
 class ContourTablesView;
+class DrawingGroupView;
 struct FocusTarget;
 
 
@@ -44,6 +45,7 @@ public:
 
     QLineEdit* Field(InputTag tag) const;
     QComboBox* ReturnPeriodList() const;
+    DrawingGroupView& DrawingGroup() const { return *drawing_; }
 
     // The window's content as plain data, and back (the latter as a load does it).
     BasinSnapshot Snapshot() const;
@@ -80,6 +82,7 @@ private:
 
     std::unique_ptr<Ui::TGlavniForm> ui_;
     std::unique_ptr<ContourTablesView> tables_;
+    DrawingGroupView* drawing_ = nullptr; // a child of the window
     std::unique_ptr<Prompter> ownPrompter_;
     std::unique_ptr<HelpRouter> help_;
     Prompter* prompter_;

@@ -1,0 +1,193 @@
+#include "drawing_group_view.h"
+
+#include "main_window_texts.h"
+#include "plotter/drawing_painter.h"
+#include "plotter/measure_selection.h"
+#include "plotter/plotter_reader.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace korbal {
+
+namespace {
+
+// The input field each pop-up item fills; the Copy items fill the clipboard.
+struct ItemTarget {
+    const char* item;
+    InputTag tag;
+};
+constexpr ItemTarget Targets[] = {
+    {"DuzineOItem", Input::O},          {"DuzineLvItem", Input::Lv},
+    {"DuzineSigmaLItem", Input::SumL},  {"DuzineLmItem", Input::Lm},
+    {"PovrsinaFItem", Input::F},        {"PovrsinaFvItem", Input::Fv},
+    {"PovrsinaFmItem", Input::Fm},      {"PovrsinafpItem", Input::fp},
+    {"PovrsinafppItem", Input::fpp},    {"PovrsinafoItem", Input::fo},
+    {"PovrsinafshItem", Input::fs},     {"PovrsinaftItem", Input::ft},
+    {"PovrsinafgItem", Input::fg},      {"SredineLbItem", Input::Lb},
+};
+
+} // namespace
+
+DrawingGroupView::DrawingGroupView(const Controls& controls, const Services& services,
+                                   QWidget* window)
+    : QObject(window), c_(controls), services_(services) {
+    for (QScrollBar* bar : {c_.reference, c_.object}) {
+        bar->setRange(1, 1);
+        bar->setValue(1);
+        bar->setSingleStep(1);
+        bar->setPageStep(10);
+        connect(bar, &QScrollBar::valueChanged, this, &DrawingGroupView::ScrollBarChange);
+    }
+    connect(c_.open, &QPushButton::clicked, this, &DrawingGroupView::OpenPlotterFile);
+    connect(c_.referenceLength, &QLineEdit::textChanged, this,
+            &DrawingGroupView::MeasureSelection);
+    connect(c_.centreLine, &QCheckBox::toggled, this, [this] {
+        MeasureSelection();
+        PaintDrawing();
+    });
+    lengthMenu_ = MakeMenu(window, "PopupMenu1", c_.length,
+                           {{"DuzineCopyItem", "&Copy"}, {"", "-"}, {"DuzineOItem", "&O"},
+                            {"DuzineLvItem", "&Lv"}, {"DuzineSigmaLItem", "&Sum of L"},
+                            {"DuzineLmItem", "L&m"}});
+    areaMenu_ = MakeMenu(window, "PopupMenu2", c_.area,
+                         {{"PovrsinaCopyItem", "&Copy"}, {"", "-"}, {"PovrsinaFItem", "&F"},
+                          {"PovrsinaFvItem", "F&v"}, {"PovrsinaFmItem", "F&m"}, {"", "-"},
+                          {"PovrsinafpItem", "fp"}, {"PovrsinafppItem", "fpp"},
+                          {"PovrsinafoItem", "fo"}, {"PovrsinafshItem", "fs"},
+                          {"PovrsinaftItem", "ft"}, {"PovrsinafgItem", "fg"}});
+    centreMenu_ = MakeMenu(window, "PopupMenu3", c_.centreLength,
+                           {{"SredineCopyItem", "&Copy"}, {"", "-"}, {"SredineLbItem", "&Lb"}});
+}
+
+DrawingGroupView::~DrawingGroupView() = default;
+
+QMenu* DrawingGroupView::MakeMenu(QWidget* window, const char* name, QLineEdit* source,
+                                  std::initializer_list<std::pair<const char*, const char*>> items) {
+    auto* menu = new QMenu(window);
+    menu->setObjectName(QString::fromLatin1(name));
+    for (const auto& [item, caption] : items) {
+        if (QLatin1String(caption) == QLatin1String("-")) { // a separator line
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(item));
+        const QString itemName = action->objectName();
+        connect(action, &QAction::triggered, this,
+                [this, source, itemName] { Transfer(source, itemName); });
+    }
+    source->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(source, &QWidget::customContextMenuRequested, menu,
+            [menu, source](const QPoint& at) { menu->popup(source->mapToGlobal(at)); });
+    return menu;
+}
+
+void DrawingGroupView::Transfer(QLineEdit* source, const QString& item) {
+    for (const ItemTarget& target : Targets) {
+        if (item == QLatin1String(target.item)) {
+            // The whole text as it stands; the field's own change handling marks the basin.
+            services_.field(target.tag)->setText(source->text());
+            return;
+        }
+    }
+    QApplication::clipboard()->setText(source->text());
+}
+
+void DrawingGroupView::OpenPlotterFile() {
+    const FileDialogTexts texts = FileDialogTextsFor(services_.language());
+    const QString path = services_.prompter->AskOpenFile(
+        {texts.plotterTitle, texts.plotterFilter, services_.directory(), QString(),
+         QStringLiteral("plt")});
+    if (!path.isEmpty()) {
+        ReadFile(path);
+    }
+}
+
+void DrawingGroupView::ReadFile(const QString& path) {
+    // The old drawing goes before the file is opened, whatever the file holds.
+    painter_.reset();
+    drawing_ = PlotterDrawing();
+    PlotterReadOutcome outcome = ReadPlotterFile(path);
+    drawing_ = std::move(outcome.drawing);
+    painter_ = std::make_unique<DrawingPainter>(drawing_);
+    const int language = services_.language();
+    if (!outcome.ioError.isEmpty()) {
+        services_.prompter->ShowWarning(PlotterLoadingCaption(language),
+                                        path + QStringLiteral(": ") + outcome.ioError);
+    } else if (outcome.faultyLine) {
+        QApplication::beep();
+        services_.prompter->ShowWarning(PlotterLoadingCaption(language),
+                                        PlotterReadErrorMessage(language));
+    }
+    ResetView();
+}
+
+void DrawingGroupView::ResetView() {
+    const int count = drawing_.Count();
+    const bool any = count > 0;
+    for (QScrollBar* bar : {c_.reference, c_.object}) {
+        const QSignalBlocker quiet(bar); // no refresh with a position of the old drawing
+        if (any) {
+            bar->setMaximum(count);
+        }
+        bar->setValue(1);
+        bar->setEnabled(any);
+    }
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{c_.referenceLength, c_.length, c_.area, c_.centreLength,
+                                         c_.centreLine, c_.referenceCounter, c_.objectCounter}) {
+        control->setEnabled(any);
+    }
+    for (QLabel* caption : c_.captions) {
+        caption->setEnabled(any);
+    }
+    if (!any) {
+        c_.referenceCounter->setText(QStringLiteral("0/0"));
+        c_.objectCounter->setText(QStringLiteral("0/0"));
+        c_.referenceLength->clear();
+        c_.length->clear();
+        c_.area->clear();
+        c_.centreLength->clear();
+        const QSignalBlocker quiet(c_.centreLine);
+        c_.centreLine->setChecked(false);
+    }
+    PaintDrawing();
+    MeasureSelection();
+}
+
+void DrawingGroupView::ScrollBarChange() {
+    MeasureSelection();
+    PaintDrawing();
+}
+
+void DrawingGroupView::MeasureSelection() {
+    const SelectionTexts texts =
+        korbal::MeasureSelection(drawing_, c_.reference->value(), c_.object->value(),
+                                 c_.centreLine->isChecked(), c_.referenceLength->text());
+    c_.referenceCounter->setText(texts.referenceCounter);
+    c_.objectCounter->setText(texts.objectCounter);
+    c_.length->setText(texts.length);
+    c_.area->setText(texts.area);
+    c_.centreLength->setText(texts.centreLength);
+}
+
+void DrawingGroupView::PaintDrawing() {
+    if (!painter_) {
+        painter_ = std::make_unique<DrawingPainter>(drawing_);
+    }
+    const QImage picture = painter_->Paint(c_.reference->value(), c_.object->value(),
+                                           c_.centreLine->isChecked());
+    c_.image->setPixmap(QPixmap::fromImage(picture));
+    c_.image->repaint(); // at once, so that the picture follows a dragged scroll bar
+}
+
+} // namespace korbal

@@ -1,0 +1,254 @@
+#include "data/basin_state.h"
+#include "data/language_file.h"
+#include "data/parameter_ids.h"
+#include "main_window/drawing_group_view.h"
+#include "main_window/glavni_form.h"
+#include "recording_prompter.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace korbal;
+using korbal::testing::RecordingPrompter;
+
+class DrawingGroupTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter) {
+        auto window = std::make_unique<TGlavniForm>(
+            TGlavniForm::StartOptions{QString(), dir.path()}, &prompter);
+        window->show();
+        return window;
+    }
+
+    QString Plotter(const char* name, const QByteArray& text) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return path;
+    }
+
+    // A reference line of length 500 and the 100 x 100 square (length 400, area 10000,
+    // centre length 98), then an open line.
+    QString ThreeLines() {
+        return Plotter("three.plt", "PU0 0;\r\nPD500 0;\r\nPU0 0;\r\nPD100 0;\r\nPD100 100;\r\n"
+                                    "PD0 100;\r\nPD0 0;\r\nPU0 200;\r\nPD50 250;\r\n");
+    }
+
+    template <typename T> static T* Child(const QWidget& window, const char* name) {
+        T* child = window.findChild<T*>(QString::fromLatin1(name));
+        if (child == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return child;
+    }
+
+    static QString Text(const QWidget& window, const char* name) {
+        return Child<QLineEdit>(window, name)->text();
+    }
+
+    static QAction* Item(const QWidget& window, const char* name) {
+        return Child<QAction>(window, name);
+    }
+
+    static QRgb Pixel(const QWidget& window, int x, int y) {
+        return Child<QLabel>(window, "Image2")->pixmap().toImage().pixel(x, y) | 0xFF000000u;
+    }
+
+    // The captions of the lengths and the area follow O's field at start and the drawing
+    // after a read.
+    static void ExpectGroupEnabled(const QWidget& window, bool enabled, bool withCaptions = true) {
+        for (const char* name : {"ScrollBar1", "ScrollBar2", "Edit1", "Edit3", "Edit13", "Edit14",
+                                 "CheckBox1", "Label5", "Label22"}) {
+            QVERIFY2(Child<QWidget>(window, name)->isEnabled() == enabled, name);
+        }
+        for (const char* name : {"Label3", "Label23", "Label48"}) {
+            QVERIFY2(!withCaptions || Child<QWidget>(window, name)->isEnabled() == enabled, name);
+        }
+        QVERIFY(Child<QWidget>(window, "SpeedButton12")->isEnabled());
+    }
+
+private slots:
+    void init() { QFile::remove(dir.filePath(LanguageFileName)); }
+
+    void openButtonAsksForAPlotterFileAndShowsTheDrawing() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        ExpectGroupEnabled(*window, false, false);
+        QVERIFY(Child<QLabel>(*window, "Label48")->isEnabled()); // O is required
+        QCOMPARE(Pixel(*window, 200, 150), qRgb(0, 0, 0));
+
+        prompter.openPath = ThreeLines();
+        QTest::mouseClick(Child<QWidget>(*window, "SpeedButton12"), Qt::LeftButton);
+        QCOMPARE(prompter.fileRequests.size(), std::size_t(1));
+        QCOMPARE(prompter.fileRequests[0].title, QStringLiteral("Contour loading"));
+        QCOMPARE(prompter.fileRequests[0].filter,
+                 QStringLiteral("Plotfer files (*.plt)|*.plt|All files (*.*)|*.*"));
+        QCOMPARE(prompter.fileRequests[0].defaultSuffix, QStringLiteral("plt"));
+        QVERIFY(prompter.warnings.isEmpty());
+
+        QCOMPARE(window->DrawingGroup().Drawing().Count(), 3);
+        ExpectGroupEnabled(*window, true);
+        QCOMPARE(Child<QScrollBar>(*window, "ScrollBar1")->maximum(), 3);
+        QCOMPARE(Child<QScrollBar>(*window, "ScrollBar2")->pageStep(), 10);
+        QCOMPARE(Child<QLabel>(*window, "Label5")->text(), QStringLiteral("1/3"));
+        QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("1/3"));
+        // Extent 500 x 250, scale 0.758: the reference, also the object, in lime.
+        QCOMPARE(Pixel(*window, 10, 245), qRgb(0, 255, 0));
+        QCOMPARE(Pixel(*window, 389, 245), qRgb(0, 255, 0));
+    }
+
+    void scrollBarsReferenceLengthAndCheckBoxRefreshTheMeasures() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->DrawingGroup().ReadFile(ThreeLines());
+        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2"));
+        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("2.00000"));
+        QCOMPARE(Text(*window, "Edit13"), QString());
+
+        Child<QScrollBar>(*window, "ScrollBar2")->setValue(2);
+        QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("2/3"));
+        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("1.60000"));
+        QCOMPARE(Text(*window, "Edit13"), QStringLiteral("0.16000"));
+        QCOMPARE(Text(*window, "Edit14"), QString());
+        // Scale 0.758, offsets 10 and 55: (x, y) lands on (10 + 0.758 x, 245 - 0.758 y).
+        QCOMPARE(Pixel(*window, 389, 245), qRgb(0, 255, 255)); // the reference's far end
+        QCOMPARE(Pixel(*window, 86, 207), qRgb(255, 255, 0));  // the square's side at (100, 50)
+        QCOMPARE(Pixel(*window, 48, 207), qRgb(0, 0, 0));
+        Child<QCheckBox>(*window, "CheckBox1")->setChecked(true);
+        QCOMPARE(Text(*window, "Edit14"), QStringLiteral("0.39200"));
+        QCOMPARE(Pixel(*window, 48, 207), qRgb(255, 0, 0)); // the centre line at (50, 50)
+
+        Child<QScrollBar>(*window, "ScrollBar2")->setValue(3);
+        QCOMPARE(Text(*window, "Edit13"), QString()); // an open line: its length only
+        QCOMPARE(Text(*window, "Edit14"), QString());
+        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2 km"));
+        QCOMPARE(Text(*window, "Edit3"), QString());
+        QVERIFY(prompter.warnings.isEmpty());
+    }
+
+    void popUpItemsCopyOrFillTheirFieldsAndMarkTheBasinModified() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        Flags22 onlyT{};
+        onlyT[Result::T] = true;
+        window->ApplySettings(onlyT, EnglishLanguage); // O, F and Lb disabled
+        QVERIFY(!Child<QLabel>(*window, "Label3")->isEnabled());
+        window->DrawingGroup().ReadFile(ThreeLines());
+        QVERIFY(Child<QLabel>(*window, "Label3")->isEnabled()); // the drawing decides now
+        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2"));
+        Child<QScrollBar>(*window, "ScrollBar2")->setValue(2);
+        Child<QCheckBox>(*window, "CheckBox1")->setChecked(true);
+
+        struct Case {
+            const char* item;
+            InputTag tag;
+            const char* source;
+        };
+        const Case cases[] = {{"DuzineOItem", Input::O, "Edit3"},
+                              {"DuzineSigmaLItem", Input::SumL, "Edit3"},
+                              {"PovrsinaFItem", Input::F, "Edit13"},
+                              {"PovrsinafshItem", Input::fs, "Edit13"},
+                              {"SredineLbItem", Input::Lb, "Edit14"}};
+        for (const Case& c : cases) {
+            window->NewBasin(); // also empties Edit1: write it again
+            window->ApplySettings(onlyT, EnglishLanguage);
+            Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2"));
+            window->Field(c.tag)->setText(QStringLiteral("7")); // replaced, not added to
+            QVERIFY(!window->Field(c.tag)->isEnabled() || c.tag == Input::fs);
+            Item(*window, c.item)->trigger();
+            QCOMPARE(window->Field(c.tag)->text(), Text(*window, c.source));
+            QVERIFY(!window->Field(c.tag)->text().isEmpty());
+            QVERIFY(window->Modified());
+        }
+        QCOMPARE(Item(*window, "DuzineSigmaLItem")->text(), QStringLiteral("&Sum of L"));
+        QCOMPARE(Child<QMenu>(*window, "PopupMenu2")->actions().size(), 12); // two separators
+
+        Item(*window, "PovrsinaCopyItem")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.16000"));
+        Child<QCheckBox>(*window, "CheckBox1")->setChecked(false); // Edit14 empty now
+        QCOMPARE(Text(*window, "Edit14"), QString());
+        Item(*window, "SredineLbItem")->trigger();
+        QCOMPARE(window->Field(Input::Lb)->text(), QString());
+        Item(*window, "SredineCopyItem")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void newBasinEmptiesTheFieldsButKeepsTheDrawing() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->DrawingGroup().ReadFile(ThreeLines());
+        Child<QScrollBar>(*window, "ScrollBar1")->setValue(2);
+        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2"));
+        prompter.answers = {Answer::Yes};
+        window->NewBasin();
+        for (const char* name : {"Edit1", "Edit3", "Edit13", "Edit14"}) {
+            QCOMPARE(Text(*window, name), QString());
+        }
+        QCOMPARE(window->DrawingGroup().Drawing().Count(), 3);
+        QCOMPARE(Child<QScrollBar>(*window, "ScrollBar1")->value(), 2);
+        QCOMPARE(Pixel(*window, 389, 245), qRgb(255, 255, 0)); // still drawn: the object
+    }
+
+    void faultyFileShowsTheErrorAndKeepsWhatWasRead() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->DrawingGroup().ReadFile(
+            Plotter("faulty.plt", "PU0 0;\r\nPD5 0;\r\nPU1 1;\r\nPD5,5;\r\nPD9 9;\r\n"));
+        QCOMPARE(prompter.captions, QStringList{QStringLiteral("Loading")});
+        QCOMPARE(prompter.warnings, QStringList{QStringLiteral("Error in reading PLT file.")});
+        QCOMPARE(window->DrawingGroup().Drawing().Count(), 2);
+        QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("1/2"));
+
+        window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
+        window->DrawingGroup().ReadFile(Plotter("faulty.plt", "PD1 1;\r\n"));
+        QCOMPARE(prompter.warnings.last(), QStringLiteral("Greska pri citanju PLT fajla."));
+        QCOMPARE(prompter.captions.last(), QStringLiteral("Ucitavanje"));
+    }
+
+    void fewerOrNoPolylinesResetTheSelection() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->DrawingGroup().ReadFile(ThreeLines());
+        Child<QScrollBar>(*window, "ScrollBar1")->setValue(3);
+        Child<QScrollBar>(*window, "ScrollBar2")->setValue(3);
+        Child<QCheckBox>(*window, "CheckBox1")->setChecked(true);
+        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2"));
+
+        window->DrawingGroup().ReadFile(Plotter("one.plt", "PU0 0;\r\nPD10 10;\r\n"));
+        QCOMPARE(Child<QScrollBar>(*window, "ScrollBar2")->value(), 1);
+        QCOMPARE(Child<QScrollBar>(*window, "ScrollBar2")->maximum(), 1);
+        QCOMPARE(Child<QLabel>(*window, "Label5")->text(), QStringLiteral("1/1"));
+        QCOMPARE(Text(*window, "Edit1"), QStringLiteral("2")); // kept for the new drawing
+        QVERIFY(Child<QCheckBox>(*window, "CheckBox1")->isChecked());
+        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("2.00000"));
+
+        // A file that cannot be read leaves the group as an empty drawing does.
+        window->DrawingGroup().ReadFile(dir.filePath(QStringLiteral("missing.plt")));
+        QCOMPARE(prompter.captions.last(), QStringLiteral("Loading"));
+        QVERIFY(prompter.warnings.last().contains(QStringLiteral("missing.plt")));
+        ExpectGroupEnabled(*window, false);
+        QCOMPARE(Child<QLabel>(*window, "Label5")->text(), QStringLiteral("0/0"));
+        QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("0/0"));
+        QCOMPARE(Text(*window, "Edit1"), QString());
+        QVERIFY(!Child<QCheckBox>(*window, "CheckBox1")->isChecked());
+        QCOMPARE(Pixel(*window, 200, 150), qRgb(0, 0, 0));
+
+        window->DrawingGroup().ReadFile(Plotter("empty.plt", "IN;\r\nSP1;\r\n"));
+        QCOMPARE(prompter.warnings.size(), 1); // an empty drawing is no error
+        ExpectGroupEnabled(*window, false);
+    }
+};
+
+QTEST_MAIN(DrawingGroupTest)
+#include "drawing_group_test.moc"
