@@ -2,11 +2,14 @@
 
 #include "data/basin_state.h"
 #include "data/language_file.h"
+#include "data/number_parsing.h"
+#include "plotter/measure_for_file.h"
 #include "results/results_for_file.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -15,6 +18,8 @@ constexpr int UsageError = 64;
 const char* const Usage =
     "Usage: korbal [BASIN.sli]\n"
     "       korbal --results BASIN.sli [--language en|sr] [--yes]\n"
+    "       korbal --measure DRAWING.plt [--reference N LENGTH]\n"
+    "              [--png OUT.png [--object M] [--centre-line]] [--language en|sr]\n"
     "       korbal --help | --version\n"
     "\n"
     "Erosion and runoff characteristics of a drainage basin.\n"
@@ -23,11 +28,21 @@ const char* const Usage =
     "                       print the results text\n"
     "  --language en|sr     language of the text and the messages (default: Language.cfg)\n"
     "  --yes                answer Yes to the redistribution questions (default: No)\n"
+    "  --measure DRAWING.plt  read a plotter drawing and print, per polyline: index,\n"
+    "                       vertices, closed or open, length, area and centre-line length\n"
+    "                       in plotter units\n"
+    "  --reference N LENGTH polyline N is LENGTH long: also print each polyline's length,\n"
+    "                       area and centre-line length in that unit, as the window does\n"
+    "  --png OUT.png        write the drawing's 400 x 300 picture, with the reference\n"
+    "                       polyline and the object M (default 1) marked, and with\n"
+    "                       --centre-line the object's centre line\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
     "\n"
     "Exit status: 0 results printed, 1 the file cannot be read, 2 the basin was refused\n"
-    "or a question's answer ended the command, 64 wrong usage.\n";
+    "or a question's answer ended the command, 64 wrong usage. --measure: 0 measured,\n"
+    "1 the drawing is faulty (what was read is printed) or a file cannot be read or\n"
+    "written, 2 a polyline number beyond the drawing.\n";
 
 int DefaultLanguage() {
     return korbal::ReadLanguageFile(
@@ -43,6 +58,12 @@ int RunCommandLine(const QStringList& arguments) {
     QString languageOption;
     bool results = false;
     bool yes = false;
+    korbal::MeasureRequest measure;
+    bool measuring = false;
+    const auto position = [](const QString& text) {
+        const std::optional<long long> n = korbal::TryParseInteger(text);
+        return n && *n >= 1 && *n <= 1000000000 ? int(*n) : 0;
+    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -56,6 +77,22 @@ int RunCommandLine(const QStringList& arguments) {
         if (a == QLatin1String("--results") && i + 1 < arguments.size()) {
             results = true;
             basin = arguments[++i];
+        } else if (a == QLatin1String("--measure") && i + 1 < arguments.size()) {
+            measuring = true;
+            measure.path = arguments[++i];
+        } else if (a == QLatin1String("--reference") && i + 2 < arguments.size() &&
+                   position(arguments[i + 1]) > 0 &&
+                   korbal::TryParseNumber(arguments[i + 2]).has_value()) {
+            measure.reference = position(arguments[i + 1]);
+            measure.referenceLength = arguments[i + 2];
+            i += 2;
+        } else if (a == QLatin1String("--png") && i + 1 < arguments.size()) {
+            measure.pngPath = arguments[++i];
+        } else if (a == QLatin1String("--object") && i + 1 < arguments.size() &&
+                   position(arguments[i + 1]) > 0) {
+            measure.object = position(arguments[++i]);
+        } else if (a == QLatin1String("--centre-line")) {
+            measure.centreLine = true;
         } else if (a == QLatin1String("--language") && i + 1 < arguments.size()) {
             languageOption = arguments[++i];
         } else if (a == QLatin1String("--yes")) {
@@ -67,8 +104,15 @@ int RunCommandLine(const QStringList& arguments) {
             return UsageError;
         }
     }
-    if (!results) {
-        err << "korbal: --language and --yes go with --results\n" << Usage;
+    const bool measureOptions = measure.reference > 0 || !measure.pngPath.isEmpty() ||
+                                measure.object > 0 || measure.centreLine;
+    const bool pictureOptions = measure.object > 0 || measure.centreLine;
+    if (results == measuring || (results && measureOptions) ||
+        (measuring && (yes || !basin.isEmpty())) ||
+        (pictureOptions && measure.pngPath.isEmpty())) {
+        err << "korbal: --yes goes with --results, --reference and --png with --measure, "
+               "--object and --centre-line with --png\n"
+            << Usage;
         return UsageError;
     }
     int language = DefaultLanguage();
@@ -79,6 +123,13 @@ int RunCommandLine(const QStringList& arguments) {
     } else if (!languageOption.isEmpty()) {
         err << "korbal: --language takes en or sr\n";
         return UsageError;
+    }
+    if (measuring) {
+        measure.language = language;
+        const korbal::MeasureRun run = korbal::MeasureForFile(measure);
+        out << run.standardOutput;
+        err << run.standardError;
+        return run.exitCode;
     }
     const korbal::ResultsRun run = korbal::ResultsForFile(basin, language, yes);
     out << run.standardOutput;

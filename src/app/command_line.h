@@ -2,5 +2,5 @@
 
 #include <QStringList>
 
-// Runs korbal without a window: --results, --help, --version. Returns the exit code.
+// Runs korbal without a window: --results, --measure, --help, --version. Returns the exit code.
 int RunCommandLine(const QStringList& arguments);

@@ -14,7 +14,7 @@ namespace {
 bool WantsCommandLine(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a == "--results" || a == "--help" || a == "-h" || a == "--version" ||
+        if (a == "--results" || a == "--measure" || a == "--help" || a == "-h" || a == "--version" ||
             a.startsWith("--language") || a == "--yes") {
             return true;
         }

@@ -1,5 +1,8 @@
 # Runs korbal with ARGS and compares its exit code, standard output and standard error.
 separate_arguments(args UNIX_COMMAND "${ARGS}")
+if(DEFINED EXPECTED_FILE)
+    file(REMOVE ${EXPECTED_FILE})
+endif()
 execute_process(COMMAND ${KORBAL} ${args}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL EXPECTED_CODE)
@@ -17,4 +20,7 @@ if(DEFINED STDERR_CONTAINS)
     if(at EQUAL -1)
         message(FATAL_ERROR "standard error lacks '${STDERR_CONTAINS}':\n${err}")
     endif()
+endif()
+if(DEFINED EXPECTED_FILE AND NOT EXISTS ${EXPECTED_FILE})
+    message(FATAL_ERROR "${EXPECTED_FILE} was not written")
 endif()
