@@ -56,13 +56,14 @@ TEST(ReportContent, LandUseSentenceNamesTheLargestShareAndThenTheOthers) {
     s.CategoryShares.Share(2, 5) = 25;
     s.CategoryShares.Share(2, 2) = 25;
     // Xa unrounded in the general format; 2 and 5 tie, and the exchange sort puts 5 first.
-    EXPECT_EQ(LandUseSentence(s, ", is "),
-              (TextRuns{{". Of the total river basin area, related to the river basin structure, (X",
-                         RunPosition::Normal},
-                        Sub("a"),
-                        {", is 0.475) well-constituted forests are the most widespread plant form "
-                         "(50%). The proportion is as follows: meadows (25%), plough-lands (25%).",
-                         RunPosition::Normal}}));
+    EXPECT_EQ(
+        LandUseSentence(s, ", is "),
+        (TextRuns{{". Of the total river basin area, related to the river basin structure, (X",
+                   RunPosition::Normal},
+                  Sub("a"),
+                  {", is 0.475) well-constituted forests are the most widespread plant form "
+                   "(50%). The proportion is as follows: meadows (25%), plough-lands (25%).",
+                   RunPosition::Normal}}));
 
     s.Language = SerbianLanguage;
     s.CategoryShares.Clear();

@@ -38,6 +38,8 @@ std::vector<CategoryEntry> CategoryList(const BasinState& state, CoefficientTabl
     return entries;
 }
 
-QString ShareText(long double share) { return FormatGeneralRounded(share) + u'%'; }
+QString ShareText(long double share) {
+    return FormatGeneralRounded(share) + u'%';
+}
 
 } // namespace korbal

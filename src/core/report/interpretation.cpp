@@ -26,14 +26,15 @@ QString Asymmetry(long double a, const Texts& t) {
                t(u"u slivu postoji mogućnost pojave velikih poplavnih talasa.",
                  u"there is a possibility for large flood waves to appear in the river basin.");
     }
-    return text + t(u"je sliv skoro potpuno simetričan.", u"the river basin is completely asymmetric.");
+    return text +
+           t(u"je sliv skoro potpuno simetričan.", u"the river basin is completely asymmetric.");
 }
 
 QString NetworkDensity(long double g, const Texts& t) {
-    const QString word = g > 2     ? t(u"vrlo velika", u"very high")
-                         : g > 1   ? t(u"velika", u"high")
+    const QString word = g > 2      ? t(u"vrlo velika", u"very high")
+                         : g > 1    ? t(u"velika", u"high")
                          : g > 0.5L ? t(u"srednja", u"medium")
-                                   : t(u"slaba", u"low");
+                                    : t(u"slaba", u"low");
     return t(u"Vrijednost koeficijenta G koja iznosi ", u"The value of G coefficient of ") +
            FormatFixed(g, 2) + t(u", ukazuje nam da je u pitanju ", u", indicates there is ") +
            word + t(u" gustina hidrografske mreže.", u" density of the hydrographic network.");
@@ -103,10 +104,10 @@ QString ErosionCoefficient(long double z, const Texts& t) {
 }
 
 Interpretation SpecificSoilLoss(long double g, const Texts& t) {
-    const QString intrusive = t(u" U pitanju je erozija dubinskog tipa.",
-                                u" It is intrusive erosion type.");
-    const QString surface = t(u" U pitanju je erozija površinskog tipa.",
-                              u" It is surface erosion type.");
+    const QString intrusive =
+        t(u" U pitanju je erozija dubinskog tipa.", u" It is intrusive erosion type.");
+    const QString surface =
+        t(u" U pitanju je erozija površinskog tipa.", u" It is surface erosion type.");
     QString category;
     if (g > 3000) {
         category = t(u"I kategoriji; područje je ekscesivne erozije.",
@@ -137,8 +138,8 @@ Interpretation SpecificSoilLoss(long double g, const Texts& t) {
 } // namespace
 
 bool HasInterpretation(ResultIndex index) {
-    return index == Result::a || index == Result::G || index == Result::Isr ||
-           index == Result::Z || index == Result::GgodKm2;
+    return index == Result::a || index == Result::G || index == Result::Isr || index == Result::Z ||
+           index == Result::GgodKm2;
 }
 
 Interpretation Interpret(ResultIndex index, long double value, int language) {

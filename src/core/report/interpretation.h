@@ -14,7 +14,9 @@ struct Interpretation {
     QString tail;
     bool unitAfterHead = false;
 
-    QString Joined(const QString& unit) const { return head + (unitAfterHead ? unit : QString()) + tail; }
+    QString Joined(const QString& unit) const {
+        return head + (unitAfterHead ? unit : QString()) + tail;
+    }
 };
 
 // Results a, G, Isr, Z and Ggod/km² are interpreted.

@@ -7,12 +7,16 @@ namespace korbal {
 
 namespace {
 
-TextRun N(const QString& text) { return {text, RunPosition::Normal}; }
+TextRun N(const QString& text) {
+    return {text, RunPosition::Normal};
+}
 
 const QString Km = QStringLiteral(" km");
 const QString M = QStringLiteral(" m");
 
-TextRuns Km2() { return {N(Km), Sup(QStringLiteral("2"))}; }
+TextRuns Km2() {
+    return {N(Km), Sup(QStringLiteral("2"))};
+}
 
 } // namespace
 
@@ -37,8 +41,11 @@ std::vector<InputItem> ReportInputItems(int language) {
         {Input::Lb, L(u"b"), {N(Km)}, QStringLiteral("Lb"), km},
         {Input::Fv, Sym(u"F", u"v"), Km2(), QStringLiteral("Fv"), km2},
         {Input::Fm, Sym(u"F", u"m"), Km2(), QStringLiteral("Fm"), km2},
-        {Input::Liz, {N(QStringLiteral("L")), Sub(QStringLiteral("iz")), N(QStringLiteral(":"))},
-         {N(Km)}, QStringLiteral("Liz"), km},
+        {Input::Liz,
+         {N(QStringLiteral("L")), Sub(QStringLiteral("iz")), N(QStringLiteral(":"))},
+         {N(Km)},
+         QStringLiteral("Liz"),
+         km},
         {Input::f, {N(QStringLiteral("f:"))}, Km2(), QStringLiteral("fiz"), km2},
         {Input::h0, Sym(u"h", u"0"), {N(M)}, QStringLiteral("h0"), m},
         {Input::dh, {N(QStringLiteral("Δh"))}, {N(M)}, QStringLiteral("Δh"), m},
@@ -51,9 +58,15 @@ std::vector<InputItem> ReportInputItems(int language) {
         {Input::ft, Sym(u"f", u"t"), {}, QStringLiteral("ft"), {}},
         {Input::fg, Sym(u"f", u"g"), {}, QStringLiteral("fg"), {}},
         {Input::hb, Sym(u"h", u"b"), {N(QStringLiteral(" mm"))}, QStringLiteral("hb"), mm},
-        {Input::Up, Sym(u"U", u"p"), {N(QStringLiteral(" ")), N(years)}, QStringLiteral("Up"),
+        {Input::Up,
+         Sym(u"U", u"p"),
+         {N(QStringLiteral(" ")), N(years)},
+         QStringLiteral("Up"),
          years},
-        {Input::t0, Sym(u"t", u"0"), {N(QStringLiteral(" °C"))}, QStringLiteral("t0"),
+        {Input::t0,
+         Sym(u"t", u"0"),
+         {N(QStringLiteral(" °C"))},
+         QStringLiteral("t0"),
          QStringLiteral("°C")},
         {Input::Hgod, Sym(u"H", u"god"), {N(QStringLiteral(" mm"))}, QStringLiteral("Hgod"), mm},
         {Input::Y, {N(QStringLiteral("Y"))}, {}, QStringLiteral("Y"), {}},
@@ -85,7 +98,11 @@ const std::vector<ResultItem>& ReportResultItems() {
             {Result::D, Plain(u"D"), {N(M)}, QStringLiteral("D"), QStringLiteral("m"), 2},
             {Result::Isr, Sym(u"I", u"sr"), Plain(u"%"), QStringLiteral("Isr"), QStringLiteral("%"),
              2},
-            {Result::Hleb, Sym(u"H", u"leb"), {N(M)}, QStringLiteral("Hleb"), QStringLiteral("m"),
+            {Result::Hleb,
+             Sym(u"H", u"leb"),
+             {N(M)},
+             QStringLiteral("Hleb"),
+             QStringLiteral("m"),
              2},
             {Result::Er, Sym(u"E", u"r"), {}, QStringLiteral("Er"), {}, 2},
             {Result::S1, Sym(u"S", u"1"), {}, QStringLiteral("S1"), {}, 2},
@@ -120,8 +137,12 @@ const std::vector<ResultItem>& ReportResultItems() {
 }
 
 TextRuns SpecificLossWordUnit() {
-    return {N(M), Sup(QStringLiteral("3")), N(Km), Sup(QStringLiteral("-2")),
-            N(QStringLiteral(" god")), Sup(QStringLiteral("-1"))};
+    return {N(M),
+            Sup(QStringLiteral("3")),
+            N(Km),
+            Sup(QStringLiteral("-2")),
+            N(QStringLiteral(" god")),
+            Sup(QStringLiteral("-1"))};
 }
 
 QString WordInputValue(InputTag tag, long double value) {

@@ -17,8 +17,12 @@ struct TextRun {
 
 using TextRuns = std::vector<TextRun>;
 
-inline TextRun Sub(const QString& text) { return {text, RunPosition::Subscript}; }
-inline TextRun Sup(const QString& text) { return {text, RunPosition::Superscript}; }
+inline TextRun Sub(const QString& text) {
+    return {text, RunPosition::Subscript};
+}
+inline TextRun Sup(const QString& text) {
+    return {text, RunPosition::Superscript};
+}
 
 // The runs as one plain text, positions dropped.
 inline QString PlainText(const TextRuns& runs) {
