@@ -4,6 +4,7 @@
 #include "data/language_file.h"
 #include "data/number_parsing.h"
 #include "plotter/measure_for_file.h"
+#include "report/report_for_file.h"
 #include "results/results_for_file.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@ constexpr int UsageError = 64;
 const char* const Usage =
     "Usage: korbal [BASIN.sli]\n"
     "       korbal --results BASIN.sli [--language en|sr] [--yes]\n"
+    "       korbal --report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
+    "              [--no-input] [--no-results] [--no-comments]\n"
     "       korbal --measure DRAWING.plt [--reference N LENGTH]\n"
     "              [--png OUT.png [--object M] [--centre-line]] [--language en|sr]\n"
     "       korbal --help | --version\n"
@@ -28,6 +31,11 @@ const char* const Usage =
     "                       print the results text\n"
     "  --language en|sr     language of the text and the messages (default: Language.cfg)\n"
     "  --yes                answer Yes to the redistribution questions (default: No)\n"
+    "  --report OUT         compute the basin as --results does and write the detailed\n"
+    "                       report to OUT, a word-processor (.docx) or spreadsheet (.xlsx)\n"
+    "                       file\n"
+    "  --no-input, --no-results, --no-comments\n"
+    "                       leave the input data, the results or the comments out of it\n"
     "  --measure DRAWING.plt  read a plotter drawing and print, per polyline: index,\n"
     "                       vertices, closed or open, length, area and centre-line length\n"
     "                       in plotter units\n"
@@ -42,7 +50,8 @@ const char* const Usage =
     "Exit status: 0 results printed, 1 the file cannot be read, 2 the basin was refused\n"
     "or a question's answer ended the command, 64 wrong usage. --measure: 0 measured,\n"
     "1 the drawing is faulty (what was read is printed) or a file cannot be read or\n"
-    "written, 2 a polyline number beyond the drawing.\n";
+    "written, 2 a polyline number beyond the drawing. --report: as --results, and 3 the\n"
+    "report cannot be written.\n";
 
 int DefaultLanguage() {
     return korbal::ReadLanguageFile(
@@ -60,6 +69,9 @@ int RunCommandLine(const QStringList& arguments) {
     bool yes = false;
     korbal::MeasureRequest measure;
     bool measuring = false;
+    QString reportPath;
+    korbal::ReportOptions reportOptions;
+    bool reportOptionGiven = false;
     const auto position = [](const QString& text) {
         const std::optional<long long> n = korbal::TryParseInteger(text);
         return n && *n >= 1 && *n <= 1000000000 ? int(*n) : 0;
@@ -77,6 +89,14 @@ int RunCommandLine(const QStringList& arguments) {
         if (a == QLatin1String("--results") && i + 1 < arguments.size()) {
             results = true;
             basin = arguments[++i];
+        } else if (a == QLatin1String("--report") && i + 1 < arguments.size()) {
+            reportPath = arguments[++i];
+        } else if (a == QLatin1String("--no-input") || a == QLatin1String("--no-results") ||
+                   a == QLatin1String("--no-comments")) {
+            reportOptionGiven = true;
+            (a == QLatin1String("--no-input")     ? reportOptions.inputData
+             : a == QLatin1String("--no-results") ? reportOptions.results
+                                                  : reportOptions.comments) = false;
         } else if (a == QLatin1String("--measure") && i + 1 < arguments.size()) {
             measuring = true;
             measure.path = arguments[++i];
@@ -107,9 +127,23 @@ int RunCommandLine(const QStringList& arguments) {
     const bool measureOptions = measure.reference > 0 || !measure.pngPath.isEmpty() ||
                                 measure.object > 0 || measure.centreLine;
     const bool pictureOptions = measure.object > 0 || measure.centreLine;
+    const bool reporting = !reportPath.isEmpty();
+    if (reporting || reportOptionGiven) {
+        const std::optional<korbal::ReportFormat> format = korbal::ReportFormatFor(reportPath);
+        if (results || measuring || basin.isEmpty() || measureOptions || !format) {
+            err << "korbal: --report takes a .docx or .xlsx file and a basin file; "
+                   "--no-input, --no-results and --no-comments go with it\n"
+                << Usage;
+            return UsageError;
+        }
+        if (!reportOptions.HasContent()) {
+            err << "korbal: --no-input and --no-results leave nothing to report\n";
+            return UsageError;
+        }
+        results = true; // the basin is computed as --results does
+    }
     if (results == measuring || (results && measureOptions) ||
-        (measuring && (yes || !basin.isEmpty())) ||
-        (pictureOptions && measure.pngPath.isEmpty())) {
+        (measuring && (yes || !basin.isEmpty())) || (pictureOptions && measure.pngPath.isEmpty())) {
         err << "korbal: --yes goes with --results, --reference and --png with --measure, "
                "--object and --centre-line with --png\n"
             << Usage;
@@ -131,7 +165,10 @@ int RunCommandLine(const QStringList& arguments) {
         err << run.standardError;
         return run.exitCode;
     }
-    const korbal::ResultsRun run = korbal::ResultsForFile(basin, language, yes);
+    const korbal::ResultsRun run =
+        reporting ? korbal::ReportForFile({reportPath, *korbal::ReportFormatFor(reportPath), basin,
+                                           language, yes, reportOptions})
+                  : korbal::ResultsForFile(basin, language, yes);
     out << run.standardOutput;
     err << run.standardError;
     return run.exitCode;

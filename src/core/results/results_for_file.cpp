@@ -16,7 +16,7 @@ void FixedAnswerPrompter::ShowWarning(const QString&, const QString& message) {
     warnings_ << message;
 }
 
-ResultsRun ResultsForFile(const QString& path, int language, bool answerYes) {
+ResultsRun ComputeBasinFile(const QString& path, int language, bool answerYes, BasinState& state) {
     ResultsRun run;
     BasinSnapshot window;
     const FileOutcome loaded = LoadBasinFile(path, window, language);
@@ -25,8 +25,9 @@ ResultsRun ResultsForFile(const QString& path, int language, bool answerYes) {
         run.standardError = path + QStringLiteral(": ") + loaded.message + u'\n';
         return run;
     }
-    BasinState state;
     state.Language = language;
+    // The window keeps the shares loaded with the basin; the reports list them.
+    state.CategoryShares = window.shares;
     FixedAnswerPrompter prompter(answerYes);
     const ResultsOutcome outcome = RunResultsCommand(window, state, prompter);
     switch (outcome.status) {
@@ -40,6 +41,15 @@ ResultsRun ResultsForFile(const QString& path, int language, bool answerYes) {
         return run;
     case ResultsOutcome::Status::Computed:
         break;
+    }
+    return run;
+}
+
+ResultsRun ResultsForFile(const QString& path, int language, bool answerYes) {
+    BasinState state;
+    ResultsRun run = ComputeBasinFile(path, language, answerYes, state);
+    if (run.exitCode != 0) {
+        return run;
     }
     run.standardOutput = ResultsTextLines(state).join(u'\n') + u'\n';
     ClearSeries(state);

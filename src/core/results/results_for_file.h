@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/basin_state.h"
 #include "data/prompter.h"
 
 #include <QString>
@@ -32,5 +33,10 @@ struct ResultsRun {
     QString standardError;
 };
 ResultsRun ResultsForFile(const QString& path, int language, bool answerYes);
+
+// The first half of ResultsForFile, for commands that go on with the computed basin: loads the
+// file and runs the Results command into state. Exit code 0 and nothing printed when it was
+// computed (the series are still filled), else as ResultsForFile.
+ResultsRun ComputeBasinFile(const QString& path, int language, bool answerYes, BasinState& state);
 
 } // namespace korbal
