@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test; then builds again with AddressSanitizer
+# and UndefinedBehaviorSanitizer and runs every test under them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_dir=${KORBAL_BUILD_DIR:-build}
 ./scripts/install-deps.sh
 ./scripts/build.sh
-ctest --test-dir "${KORBAL_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+# Debug: quicker to compile than an optimised build; the benchmarks would only slow it down.
+KORBAL_BUILD_DIR=$build_dir-sanitize ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug \
+    -DKORBAL_SANITIZE=ON -DKORBAL_BUILD_BENCHMARKS=OFF
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir-sanitize" --output-on-failure \
+    -j "$(nproc)"

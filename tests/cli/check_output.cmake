@@ -8,6 +8,10 @@ if(DEFINED EXPECTED_FILE)
 endif()
 execute_process(COMMAND ${KORBAL} ${args}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# A sanitizer's exit code can equal the expected one (1): its report is what counts.
+if(err MATCHES "Sanitizer|runtime error:")
+    message(FATAL_ERROR "sanitizer report:\n${err}")
+endif()
 if(NOT code EQUAL EXPECTED_CODE)
     message(FATAL_ERROR "exit code ${code}, expected ${EXPECTED_CODE}\nstdout:\n${out}\nstderr:\n${err}")
 endif()
