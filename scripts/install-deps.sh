@@ -7,6 +7,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
 # LibreOffice's headless writer and calc let the tests open the written office documents in a
 # real suite (about 20 s and 420 MB on a fresh machine); without them those tests are skipped.
 packages+=(libreoffice-writer libreoffice-calc)
+# clang's libFuzzer and sanitizer runtimes for fuzz/run.sh; llvm for symbolized reports.
+packages+=(clang libclang-rt-14-dev llvm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then builds again with AddressSanitizer
-# and UndefinedBehaviorSanitizer and runs every test under them.
+# and UndefinedBehaviorSanitizer and runs every test under them, and fuzzes each file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${KORBAL_BUILD_DIR:-build}
@@ -12,3 +12,4 @@ KORBAL_BUILD_DIR=$build_dir-sanitize ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug
     -DKORBAL_SANITIZE=ON -DKORBAL_BUILD_BENCHMARKS=OFF
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir-sanitize" --output-on-failure \
     -j "$(nproc)"
+KORBAL_FUZZ_BUILD_DIR=$build_dir-fuzz ./fuzz/run.sh "${KORBAL_FUZZ_SECONDS:-30}"
