@@ -60,13 +60,41 @@ TEST(PlotterCoordinates, ReadsOnlyTheDialectsOneCommandPerLine) {
         {"PD1 +;", PenDown, true, 0, 0},
     };
     for (const CoordinateCase& c : cases) {
-        const CoordinateLine line = ReadCoordinates(c.line);
-        EXPECT_EQ(line.command, c.command) << c.line;
-        EXPECT_EQ(line.faulty, c.faulty) << c.line;
-        if (!c.faulty) {
-            EXPECT_EQ(line.x, c.x) << c.line;
-            EXPECT_EQ(line.y, c.y) << c.line;
+        // The whole-line reader and the scanner fed a character at a time agree.
+        CoordinateScanner scanner;
+        for (const char* p = c.line; *p != 0; ++p) {
+            scanner.Feed(p, p + 1);
         }
+        for (const CoordinateLine& line : {ReadCoordinates(c.line), scanner.Finish()}) {
+            EXPECT_EQ(line.command, c.command) << c.line;
+            EXPECT_EQ(line.faulty, c.faulty) << c.line;
+            if (!c.faulty) {
+                EXPECT_EQ(line.x, c.x) << c.line;
+                EXPECT_EQ(line.y, c.y) << c.line;
+            }
+        }
+    }
+}
+
+TEST(PlotterCoordinates, WholeLinesAndPiecesAgreeOnRandomLines) {
+    const char alphabet[] = "PUD $+-;,0123456789aAfFxX";
+    std::mt19937 random(77);
+    for (int round = 0; round < 20000; ++round) {
+        std::string line = round % 2 == 0 ? "PD" : "PU";
+        const int n = int(random() % 14);
+        for (int i = 0; i < n; ++i) {
+            line += alphabet[random() % (sizeof(alphabet) - 1)];
+        }
+        const std::size_t cut = random() % (line.size() + 1);
+        CoordinateScanner scanner;
+        scanner.Feed(line.data(), line.data() + cut);
+        scanner.Feed(line.data() + cut, line.data() + line.size());
+        const CoordinateLine pieces = scanner.Finish();
+        const CoordinateLine whole = ReadCoordinates(line);
+        ASSERT_EQ(whole.faulty, pieces.faulty) << line;
+        ASSERT_EQ(whole.command, pieces.command) << line;
+        ASSERT_EQ(whole.x, pieces.x) << line;
+        ASSERT_EQ(whole.y, pieces.y) << line;
     }
 }
 

@@ -145,10 +145,96 @@ CoordinateLine CoordinateScanner::Finish() {
     return line;
 }
 
+std::optional<std::int32_t> ReadInteger(const char* p, const char* end) {
+    while (p < end && *p == ' ') {
+        ++p;
+    }
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p++ == '-';
+    }
+    const bool hex = p < end && *p == '$';
+    if (hex) {
+        ++p;
+    }
+    if (p == end) {
+        return std::nullopt;
+    }
+    std::uint64_t magnitude = 0;
+    for (; p < end; ++p) {
+        const int digit = hex ? HexDigit(*p) : (*p >= '0' && *p <= '9' ? *p - '0' : -1);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        magnitude = magnitude >= Overflow ? Overflow : magnitude * (hex ? 16 : 10) + unsigned(digit);
+    }
+    const std::uint64_t limit = negative ? std::uint64_t(1) << 31 : (std::uint64_t(1) << 31) - 1;
+    if (magnitude > limit) {
+        return std::nullopt;
+    }
+    const std::int64_t value = negative ? -std::int64_t(magnitude) : std::int64_t(magnitude);
+    if (value == -32768) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+namespace {
+
+// "[-]digits" of at most 9 digits (so no overflow) ending at `stop`: the form nearly every
+// line has. Anything else is left to ReadInteger.
+bool ReadPlain(const char*& p, const char* end, char stop, std::int32_t& value) {
+    const char* q = p;
+    const bool negative = q < end && *q == '-';
+    q += negative;
+    std::int32_t magnitude = 0;
+    const char* const first = q;
+    while (q < end && unsigned(*q - '0') < 10 && q - first < 9) {
+        magnitude = magnitude * 10 + (*q - '0');
+        ++q;
+    }
+    if (q == first || q == end || *q != stop) {
+        return false;
+    }
+    value = negative ? -magnitude : magnitude;
+    p = q;
+    return true;
+}
+
+} // namespace
+
 CoordinateLine ReadCoordinates(std::string_view text) {
-    CoordinateScanner scanner;
-    scanner.Feed(text.data(), text.data() + text.size());
-    return scanner.Finish();
+    CoordinateLine line;
+    if (text.size() < 2 || text[0] != 'P' || (text[1] != 'U' && text[1] != 'D')) {
+        return line;
+    }
+    line.command = text[1] == 'U' ? PlotterCommand::PenUp : PlotterCommand::PenDown;
+    const char* const end = text.data() + text.size();
+    const char* p = text.data() + 2;
+    if (ReadPlain(p, end, ' ', line.x) && (++p, ReadPlain(p, end, ';', line.y)) &&
+        line.x != -32768 && line.y != -32768) {
+        return line;
+    }
+    line.x = line.y = 0;
+    const char* space = text.data() + 2;
+    while (space < end && *space != ' ') {
+        ++space;
+    }
+    // A semicolon before the space lies in x, which then does not convert.
+    const char* semicolon = space + 1;
+    while (semicolon < end && *semicolon != ';') {
+        ++semicolon;
+    }
+    const std::optional<std::int32_t> x =
+        space < end ? ReadInteger(text.data() + 2, space) : std::nullopt;
+    const std::optional<std::int32_t> y =
+        semicolon < end ? ReadInteger(space + 1, semicolon) : std::nullopt;
+    line.faulty = !x || !y;
+    if (!line.faulty) {
+        line.x = *x;
+        line.y = *y;
+    }
+    return line;
 }
 
 } // namespace korbal

@@ -48,7 +48,10 @@ private:
     IntegerText y_;
 };
 
-// The point of one whole line; faulty when it is a PU or PD line that cannot be read.
+// The point of one whole line; faulty when it is a PU or PD line that cannot be read. The same
+// rules as the scanner's, in one pass over a line held in memory: the reader's usual path.
 CoordinateLine ReadCoordinates(std::string_view line);
+// One whole coordinate text, by the rules of IntegerText.
+std::optional<std::int32_t> ReadInteger(const char* begin, const char* end);
 
 } // namespace korbal

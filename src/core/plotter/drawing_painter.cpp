@@ -15,7 +15,7 @@ constexpr QRgb Aqua = qRgb(0, 255, 255);
 constexpr QRgb Yellow = qRgb(255, 255, 0);
 constexpr QRgb Lime = qRgb(0, 255, 0);
 
-std::int64_t Round(long double value) { return std::llrintl(value); }
+std::int64_t Round(long double value) { return RoundToEven(value); }
 
 // One-pixel line from a to b, both ends included. Ends are kept a pixel beyond the picture at
 // most, so that no input makes the loop long; plot() ignores pixels off the picture.
@@ -72,10 +72,6 @@ void Trace(const std::vector<Point>& points, const ViewScale& view, int width, i
 }
 
 } // namespace
-
-std::int64_t ViewScale::PixelX(long double x) const { return ox + Round(x * scale); }
-
-std::int64_t ViewScale::PixelY(long double y) const { return height - oy - Round(y * scale); }
 
 ViewScale ScaleFor(DrawingSize extent, int width, int height) {
     ViewScale view;

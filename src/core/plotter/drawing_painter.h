@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rounding.h"
 #include "t_linija.h"
 
 #include <QImage>
@@ -20,8 +21,9 @@ struct ViewScale {
     std::int64_t oy = 0;
     int height = ViewHeight;
 
-    std::int64_t PixelX(long double x) const;
-    std::int64_t PixelY(long double y) const;
+    // Inline: called for every vertex of every tracing.
+    std::int64_t PixelX(long double x) const { return ox + RoundToEven(x * scale); }
+    std::int64_t PixelY(long double y) const { return height - oy - RoundToEven(y * scale); }
 };
 ViewScale ScaleFor(DrawingSize extent, int width = ViewWidth, int height = ViewHeight);
 

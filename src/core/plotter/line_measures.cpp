@@ -1,5 +1,7 @@
 #include "line_measures.h"
 
+#include "rounding.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,8 +12,7 @@ namespace {
 
 constexpr int CentrePointCount = 40;
 
-// Nearest integer, exact halves to the even neighbour (the default rounding mode).
-std::int64_t Round(long double value) { return std::llrintl(value); }
+std::int64_t Round(long double value) { return RoundToEven(value); }
 
 long double Distance(long double dx, long double dy) { return std::sqrt(dx * dx + dy * dy); }
 

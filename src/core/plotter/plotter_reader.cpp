@@ -110,8 +110,9 @@ PlotterReadOutcome ReadPlotter(QIODevice& device) {
     bool lineFeedMayFollow = false; // the previous chunk ended with a carriage return
     bool endOfFile = false;
     int lineNumber = 1;
-    const auto endLine = [&]() {
-        if (!builder.Take(scanner.Finish())) {
+    bool partLine = false; // the scanner holds the start of a line from an earlier chunk
+    const auto endLine = [&](const CoordinateLine& line) {
+        if (!builder.Take(line)) {
             outcome.faultyLine = true;
             outcome.faultyLineNumber = lineNumber;
         }
@@ -140,10 +141,19 @@ PlotterReadOutcome ReadPlotter(QIODevice& device) {
             const char* cr = static_cast<const char*>(std::memchr(p, '\r', std::size_t(end - p)));
             if (cr == nullptr) {
                 scanner.Feed(p, end);
+                partLine = true;
                 break;
             }
-            scanner.Feed(p, cr);
-            if (!endLine()) {
+            bool taken;
+            if (partLine) {
+                scanner.Feed(p, cr);
+                taken = endLine(scanner.Finish());
+                partLine = false;
+            } else {
+                // The whole line is in the chunk: read it in one pass.
+                taken = endLine(ReadCoordinates(std::string_view(p, std::size_t(cr - p))));
+            }
+            if (!taken) {
                 reading = false;
                 break;
             }
@@ -159,7 +169,7 @@ PlotterReadOutcome ReadPlotter(QIODevice& device) {
         return outcome; // a half-read file is no drawing
     }
     if (reading) {
-        endLine(); // the last line, also when it is empty or has no line end
+        endLine(scanner.Finish()); // the last line, also when it is empty or has no line end
     }
     outcome.drawing = builder.Finish();
     return outcome;
