@@ -14,9 +14,9 @@ namespace {
 bool WantsCommandLine(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a == "--results" || a == "--measure" || a == "--help" || a == "-h" || a == "--version" ||
-            a.startsWith("--language") || a == "--yes" || a == "--report" ||
-            a.startsWith("--no-")) {
+        if (a == "--results" || a == "--measure" || a == "--help" || a == "-h" ||
+            a == "--version" || a.startsWith("--language") || a == "--yes" ||
+            a == "--report" || a.startsWith("--no-")) {
             return true;
         }
     }
