@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+namespace korbal {
+
+// Scales the percentages to a total of 100 and rounds each to hundredths, exact halves to even.
+// sum is their total and must not be 0.
+std::vector<long double> NormaliseToHundredths(const std::vector<long double>& percentages,
+                                               long double sum);
+
+} // namespace korbal

@@ -1,0 +1,14 @@
+#include "weighted_coefficient.h"
+
+namespace korbal {
+
+long double WeightedCoefficient(const CategoryShareTables& shares, CoefficientTable table) {
+    long double sum = 0;
+    for (int category = 1; category <= CategoryCounts[table]; ++category) {
+        sum += shares.Share(table, category) / 100 *
+               static_cast<long double>(CoefficientValues[table][category]);
+    }
+    return sum;
+}
+
+} // namespace korbal
