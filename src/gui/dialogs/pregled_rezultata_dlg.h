@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/basin_state.h"
+#include "data/prompter.h"
 
 #include <QDialog>
 #include <memory>
@@ -11,6 +12,8 @@ class TPregledRezultataDlg;
 
 namespace korbal {
 
+class OfficeSuite;
+
 // The results as text, built once from the basin state when the dialog is created.
 class TPregledRezultataDlg : public QDialog {
     Q_OBJECT
@@ -20,9 +23,17 @@ public:
     ~TPregledRezultataDlg() override;
 
     QString Text() const;
+    // The office applications and prompter the detailed report uses; without them it writes
+    // documents for the desktop to open and asks with dialogs.
+    void UseReportServices(OfficeSuite& office, Prompter& prompter);
 
 private:
+    void ReportBtnClick();
+
     std::unique_ptr<Ui::TPregledRezultataDlg> ui_;
+    const BasinState& state_;
+    OfficeSuite* office_ = nullptr;
+    Prompter* prompter_ = nullptr;
 };
 
 } // namespace korbal
