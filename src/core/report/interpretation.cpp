@@ -26,8 +26,10 @@ QString Asymmetry(long double a, const Texts& t) {
                t(u"u slivu postoji mogućnost pojave velikih poplavnih talasa.",
                  u"there is a possibility for large flood waves to appear in the river basin.");
     }
-    return text +
-           t(u"je sliv skoro potpuno simetričan.", u"the river basin is completely asymmetric.");
+    // A small a means the two parts are nearly equal: the basin is almost symmetric, as the
+    // Serbian text says.
+    return text + t(u"je sliv skoro potpuno simetričan.",
+                    u"the river basin is almost completely symmetric.");
 }
 
 QString NetworkDensity(long double g, const Texts& t) {
