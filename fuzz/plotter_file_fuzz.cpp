@@ -31,9 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(std::isfinite(line.CentreLength) && line.CentreLength >= 0);
         FUZZ_REQUIRE(line.CentrePoints.empty() || line.CentrePoints.size() == 40);
     }
-    if (drawing.Count() > 0) {
+    // Painting costs a whole picture: paint one input in four, so the reader gets most runs.
+    if (drawing.Count() > 0 && size % 4 == 0) {
         const int reference = 1 + int(size % std::size_t(drawing.Count()));
-        const QImage picture = PaintDrawing(drawing, reference, drawing.Count(), size % 2 == 0);
+        const QImage picture = PaintDrawing(drawing, reference, drawing.Count(), size % 8 == 0);
         FUZZ_REQUIRE(picture.width() == ViewWidth && picture.height() == ViewHeight);
     }
     return 0;
