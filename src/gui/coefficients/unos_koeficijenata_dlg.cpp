@@ -1,0 +1,293 @@
+#include "unos_koeficijenata_dlg.h"
+
+#include "automation/desktop_launcher.h"
+#include "automation/document_office.h"
+#include "coefficients/category_texts.h"
+#include "coefficients/coefficient_table_export.h"
+#include "coefficients/copy_text.h"
+#include "coefficients/dialog_layout.h"
+#include "coefficients/pasted_column.h"
+#include "coefficients/percentage_entry.h"
+#include "data/number_format.h"
+#include "data/text_routines.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace korbal {
+
+namespace {
+
+constexpr int RowPitch = 28;
+constexpr int EditWidth = 77;
+constexpr int EditHeight = 21;
+constexpr int Margin = 8;
+
+// The wait cursor for as long as an export runs, also when it fails.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int width) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->resize(width, 25);
+    // Enter moves between the fields; no button may take it as a press.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QFrame* MakeBevel(QWidget* parent, const char* name) {
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(QString::fromLatin1(name));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setFixedHeight(2);
+    return bevel;
+}
+
+int Right(const QWidget* widget) {
+    return widget->x() + widget->width();
+}
+int Bottom(const QWidget* widget) {
+    return widget->y() + widget->height();
+}
+
+} // namespace
+
+TUnosKoeficijenataDlg::TUnosKoeficijenataDlg(CoefficientTable table,
+                                             const CategoryShareTables& shares,
+                                             const LandUseExchange& exchange, int language,
+                                             Prompter& prompter, QWidget* parent)
+    : QDialog(parent), table_(table), language_(language), prompter_(prompter),
+      exchange_(exchange) {
+    setObjectName(QStringLiteral("UnosKoeficijenataDlg"));
+    // Its own rules, so that the main window's (which reach a dialog it owns) do not decide the
+    // font the layout is measured with.
+    setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-size: 8pt; }"
+                                 "QLineEdit { background: white; }"
+                                 "QLineEdit:focus { background: rgb(0, 255, 255); }"));
+    OKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), 75);
+    CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), 75);
+    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("Word"), 81);
+    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Excel"), 81);
+    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("&Copy"), 81);
+    BitBtn4 = MakeButton(this, "BitBtn4", QStringLiteral("&Paste"), 81);
+    Bevel1 = MakeBevel(this, "Bevel1");
+    Bevel2 = MakeBevel(this, "Bevel2");
+    connect(OKBtn, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn1, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn4Click);
+    FormCreate(shares);
+}
+
+TUnosKoeficijenataDlg::~TUnosKoeficijenataDlg() = default;
+
+void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
+    setWindowTitle(CoefficientEntryCaption(language_));
+    if (language_ == SerbianLanguage) {
+        CancelBtn->setText(QStringLiteral("Poništi"));
+    }
+    const int rows = CategoryCounts[table_];
+    int widest = 0;
+    for (int row = 1; row <= rows; ++row) {
+        auto* label = new QLabel(CategoryLabel(language_, table_, row), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(2 * row - 1));
+        label->setTextFormat(Qt::PlainText);
+        label->adjustSize();
+        widest = std::max(widest, label->width());
+        categoryLabels_.push_back(label);
+    }
+    for (int row = 1; row <= rows; ++row) {
+        QLabel* label = categoryLabels_[row - 1];
+        label->move(widest + Margin - label->width(), (row - 1) * RowPitch + 11);
+
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(row));
+        edit->setGeometry(widest + 12, (row - 1) * RowPitch + 8, EditWidth, EditHeight);
+        const long double share = shares.Share(table_, row);
+        edit->setText(share > 0 ? FormatGeneral(share) : QString());
+        edit->installEventFilter(this);
+        fields_.push_back(edit);
+    }
+    Bevel1->move(Margin, Bottom(fields_.back()) + 8);
+    const int buttonsTop = Bevel1->y() + 8;
+    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) {
+        button->move(button->x(), buttonsTop);
+    }
+    Bevel2->move(Margin, Bottom(BitBtn1) + 8);
+    OKBtn->move(OKBtn->x(), Bevel2->y() + 8);
+    CancelBtn->move(CancelBtn->x(), Bevel2->y() + 8);
+    for (int row = 1; row <= rows; ++row) {
+        auto* percent = new QLabel(QStringLiteral("%"), this);
+        percent->setObjectName(QStringLiteral("Label%1").arg(2 * row));
+        percent->adjustSize();
+        percent->move(Right(fields_[0]) + 4, (row - 1) * RowPitch + 11);
+        percentLabels_.push_back(percent);
+    }
+
+    int width = Right(percentLabels_[0]) + 8;
+    const std::array<int, 4> buttonWidths{BitBtn1->width(), BitBtn2->width(), BitBtn3->width(),
+                                          BitBtn4->width()};
+    const int excess =
+        buttonWidths[0] + buttonWidths[1] + buttonWidths[2] + buttonWidths[3] + 64 - width;
+    if (excess > 0) {
+        width += excess;
+        for (int row = 0; row < rows; ++row) {
+            for (QWidget* w : std::initializer_list<QWidget*>{categoryLabels_[row], fields_[row],
+                                                              percentLabels_[row]}) {
+                w->move(w->x() + excess / 2, w->y());
+            }
+        }
+    }
+    Bevel1->resize(width - 2 * Bevel1->x(), Bevel1->height());
+    Bevel2->resize(Bevel1->width(), Bevel2->height());
+    setFixedSize(width, Bottom(OKBtn) + 8);
+
+    const std::array<int, 4> lefts = TransferButtonLefts(width, buttonWidths);
+    const std::array<QPushButton*, 4> transfer{BitBtn1, BitBtn2, BitBtn3, BitBtn4};
+    for (int k = 0; k < 4; ++k) {
+        transfer[k]->move(lefts[k], buttonsTop);
+    }
+    const std::array<int, 2> okCancel = OkCancelLefts(width, OKBtn->width(), CancelBtn->width());
+    OKBtn->move(okCancel[0], OKBtn->y());
+    CancelBtn->move(okCancel[1], CancelBtn->y());
+
+    // Tab order: the fields from the top, then the buttons left to right.
+    QWidget* previous = fields_[0];
+    for (QWidget* next : fields_) {
+        if (next != previous) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, OKBtn, CancelBtn}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    fields_[0]->setFocus();
+}
+
+void TUnosKoeficijenataDlg::showEvent(QShowEvent* event) {
+    if (QScreen* shown = screen()) {
+        move(shown->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}
+
+bool TUnosKoeficijenataDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QStringList TUnosKoeficijenataDlg::FieldTexts() const {
+    QStringList texts;
+    for (const QLineEdit* field : fields_) {
+        texts << field->text();
+    }
+    return texts;
+}
+
+void TUnosKoeficijenataDlg::OKBtnClick() {
+    const PercentageEntryOutcome outcome =
+        AcceptPercentages(table_, FieldTexts(), exchange_, language_, prompter_);
+    if (!outcome.accepted) {
+        if (outcome.focusRow > 0) {
+            PercentField(outcome.focusRow)->setFocus();
+        }
+        if (!outcome.message.isEmpty()) {
+            prompter_.ShowWarning(outcome.caption, outcome.message);
+        }
+        return;
+    }
+    shares_ = outcome.shares;
+    exchange_ = outcome.exchange;
+    accept();
+}
+
+void TUnosKoeficijenataDlg::ShowError(const QString& message) {
+    // As the program reports every error it did not foresee.
+    prompter_.ShowWarning(QStringLiteral("Korbal"), message);
+}
+
+void TUnosKoeficijenataDlg::BitBtn3Click() {
+    const CopyText copy = BuildCopyText(language_, table_, FieldTexts());
+    if (!copy.error.isEmpty()) {
+        ShowError(copy.error);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(copy.text);
+}
+
+void TUnosKoeficijenataDlg::BitBtn4Click() {
+    const std::optional<QStringList> texts =
+        PasteColumn(QGuiApplication::clipboard()->text(), RowCount(), language_, prompter_);
+    if (!texts) {
+        return;
+    }
+    for (int row = 1; row <= texts->size(); ++row) {
+        PercentField(row)->setText((*texts)[row - 1]);
+    }
+}
+
+void TUnosKoeficijenataDlg::BitBtn1Click() {
+    const WaitCursor wait;
+    DesktopLauncher launcher;
+    DocumentOffice documents(language_, launcher, QDir::tempPath());
+    const OfficeStatus status =
+        ExportTableToWordProcessor(office_ ? *office_ : documents, language_, table_, FieldTexts());
+    if (!status.ok) {
+        ShowError(status.message);
+    }
+}
+
+void TUnosKoeficijenataDlg::BitBtn2Click() {
+    const WaitCursor wait;
+    DesktopLauncher launcher;
+    DocumentOffice documents(language_, launcher, QDir::tempPath());
+    const OfficeStatus status =
+        ExportTableToSpreadsheet(office_ ? *office_ : documents, language_, table_, FieldTexts());
+    if (!status.ok) {
+        ShowError(status.message);
+    }
+}
+
+bool TUnosKoeficijenataDlg::EditCoefficients(CoefficientTable table, CategoryShareTables& shares,
+                                             LandUseExchange& exchange, int language,
+                                             Prompter& prompter, QWidget* parent,
+                                             OfficeSuite* office) {
+    TUnosKoeficijenataDlg dialog(table, shares, exchange, language, prompter, parent);
+    dialog.SetOffice(office);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    for (int row = 1; row <= dialog.RowCount(); ++row) {
+        shares.Share(table, row) = dialog.Shares()[row - 1];
+    }
+    exchange = dialog.Exchange();
+    return true;
+}
+
+} // namespace korbal
