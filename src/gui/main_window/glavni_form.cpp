@@ -2,7 +2,9 @@
 
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
+#include "coefficients/unos_koeficijenata_dlg.h"
 #include "computation/erosion_computation.h"
+#include "computation/weighted_coefficient.h"
 #include "dialogs/about_box.h"
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/help_file.h"
@@ -12,6 +14,8 @@
 #include "results/results_command.h"
 #include "data/dependency_table.h"
 #include "data/language_file.h"
+#include "data/number_format.h"
+#include "data/number_parsing.h"
 #include "data/text_routines.h"
 #include "contour_tables_view.h"
 #include "drawing_group_view.h"
@@ -137,6 +141,9 @@ void TGlavniForm::ConnectFields() {
     connect(ui_->SpeedButton10, &QPushButton::clicked, this, &TGlavniForm::SaveBasin);
     connect(ui_->SpeedButton11, &QPushButton::clicked, this, &TGlavniForm::OpenSettings);
     connect(ui_->Button1, &QPushButton::clicked, this, &TGlavniForm::RunResults);
+    connect(ui_->Button2, &QPushButton::clicked, this, &TGlavniForm::Button2Click);
+    connect(ui_->Button3, &QPushButton::clicked, this, &TGlavniForm::Button3Click);
+    connect(ui_->Button4, &QPushButton::clicked, this, &TGlavniForm::Button4Click);
     connect(ui_->Button5, &QPushButton::clicked, this, &QWidget::close);
     qApp->installEventFilter(this);
 }
@@ -364,6 +371,68 @@ void TGlavniForm::SaveBasin() {
     }
     modified_ = false;
     tables_->RefreshMoveButtons();
+}
+
+void TGlavniForm::Button2Click() {
+    LandUseExchange unused;
+    if (EditCoefficientShares(1, unused)) {
+        WriteCoefficient(1);
+    }
+}
+
+void TGlavniForm::Button3Click() {
+    LandUseExchange exchange; // a disabled field stays -1
+    const std::pair<InputTag, long double*> landUse[] = {
+        {Input::fs, &exchange.fs}, {Input::ft, &exchange.ft}, {Input::fg, &exchange.fg}};
+    for (const auto& [tag, value] : landUse) {
+        if (!Field(tag)->isEnabled()) {
+            continue;
+        }
+        const QString text = TrimSpaces(Field(tag)->text());
+        const std::optional<long double> number = TryParseNumber(text);
+        if (!number) {
+            // Reported as any unforeseen conversion error is; the dialog needs the number.
+            Ask().ShowWarning(QStringLiteral("Korbal"),
+                              QString::fromUtf8(ConversionError(text).what()));
+            return;
+        }
+        *value = *number;
+    }
+    if (!EditCoefficientShares(2, exchange)) {
+        return;
+    }
+    for (const auto& [tag, value] : landUse) {
+        if (*value >= 0) {
+            Field(tag)->setText(FormatFixed(*value, 5, 12));
+        }
+    }
+    WriteCoefficient(2);
+}
+
+void TGlavniForm::Button4Click() {
+    LandUseExchange unused;
+    if (EditCoefficientShares(3, unused)) {
+        WriteCoefficient(3);
+    }
+}
+
+bool TGlavniForm::EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange) {
+    const CategoryShareTables before = state_.CategoryShares;
+    if (!TUnosKoeficijenataDlg::EditCoefficients(table, state_.CategoryShares, exchange,
+                                                 state_.Language, Ask(), this)) {
+        return false;
+    }
+    // New shares that happen to give the same coefficient leave its field unchanged; they
+    // still have to be saved.
+    if (state_.CategoryShares != before) {
+        MarkModified();
+    }
+    return true;
+}
+
+void TGlavniForm::WriteCoefficient(CoefficientTable table) {
+    Field(Input::Y + table - 1)
+        ->setText(FormatGeneral(WeightedCoefficient(state_.CategoryShares, table)));
 }
 
 void TGlavniForm::OpenSettings() {

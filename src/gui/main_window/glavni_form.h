@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/basin_snapshot.h"
+#include "coefficients/land_use_exchange.h"
 #include "data/basin_state.h"
 #include "data/prompter.h"
 
@@ -61,6 +62,10 @@ public:
     void RunResults();
     void OpenBasin();
     void SaveBasin();
+    // The ellipsis buttons beside Y, Xa and phi: the coefficient dialog for table 1, 2 or 3.
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +76,8 @@ private:
     void ConnectFields();
     void SetUpLooks();
     void MarkModified();
+    bool EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange);
+    void WriteCoefficient(CoefficientTable table);
     bool MayDiscardChanges(); // asks first when the basin on screen has unsaved changes
     void OpenSettings();
     void ShowAbout();
