@@ -1,3 +1,4 @@
+#include "automation/document_office.h"
 #include "automation/recording_office.h"
 #include "coefficients/coefficient_table_export.h"
 #include "coefficients/copy_text.h"
@@ -6,6 +7,8 @@
 #include "scripted_prompter.h"
 #include "test_support.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace korbal {
@@ -214,6 +217,26 @@ TEST(TableExport, AFailedCallEndsTheExportButWhatWasWrittenIsShown) {
             "not installed");
         EXPECT_EQ(office.Log().Texts(), QStringList{"Start(\"Excel.Application\")"});
     }
+}
+
+// The document back end takes every call of both exports as they are made.
+TEST(TableExport, DocumentsAreWrittenAndOpened) {
+    class Launcher : public DocumentLauncher {
+    public:
+        bool Open(const QString& path) override {
+            opened << QFileInfo(path).fileName();
+            return true;
+        }
+        QStringList opened;
+    } launcher;
+    QTemporaryDir dir;
+    DocumentOffice office(SerbianLanguage, launcher, dir.path());
+    const OfficeStatus word = ExportTableToWordProcessor(office, SerbianLanguage, 2, XaFields);
+    EXPECT_TRUE(word.ok) << word.message.toStdString();
+    const OfficeStatus sheet = ExportTableToSpreadsheet(office, SerbianLanguage, 2, XaFields);
+    EXPECT_TRUE(sheet.ok) << sheet.message.toStdString();
+    EXPECT_EQ(launcher.opened, (QStringList{"Korbal - Unos koeficijenata.dotx",
+                                            "Korbal - Unos koeficijenata.xltx"}));
 }
 
 } // namespace
