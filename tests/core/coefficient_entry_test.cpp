@@ -201,6 +201,14 @@ TEST(LandUseCheck, DisabledFieldNeverFitsSoItsQuestionIsAlwaysAsked) {
     EXPECT_EQ(outcome.exchange.fs, -1);
 }
 
+TEST(LandUseCheck, TheGrassQuestionNamesOnlyFt) {
+    ScriptedPrompter prompter({Answer::No});
+    AcceptPercentages(2, Texts({"", "", "100"}, 7), {0, 0.5L, 0}, EnglishLanguage, prompter);
+    ASSERT_EQ(prompter.questions.size(), 1);
+    EXPECT_TRUE(prompter.questions[0].endsWith("equals the coefficient (ft)?"));
+    EXPECT_FALSE(prompter.questions[0].contains("(fg)"));
+}
+
 TEST(LandUseCheck, CancelOnAnyQuestionStoresNothing) {
     for (int cancelled = 0; cancelled < 3; ++cancelled) {
         std::initializer_list<Answer> answers[] = {{Answer::Cancel},

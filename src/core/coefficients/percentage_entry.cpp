@@ -38,7 +38,7 @@ LandUseQuestion FtQuestion() {
             QStringLiteral("Inputs for the (Orchards and Vineyards), (Mountain pastures) and "
                            "(Meadows) do not fit coefficient (ft). Do you want to automatically "
                            "update (ft), allowing that the sum of (Orchards and Vineyards), "
-                           "(Mountain pastures) and (Meadows) equals the coefficient (fg)?")};
+                           "(Mountain pastures) and (Meadows) equals the coefficient (ft)?")};
 }
 
 LandUseQuestion FsQuestion() {
