@@ -240,6 +240,15 @@ private slots:
         QVERIFY(!window->Help().Window()->isVisible()); // closing the program closes help
     }
 
+    void measuringLeavesTheBasinUnmodified() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("1000"));
+        QVERIFY(!window->Modified());
+        window->close();
+        QVERIFY(prompter.questions.isEmpty());
+    }
+
     void basinNamedAtStartIsLoaded() {
         RecordingPrompter prompter;
         auto window = Open(prompter, QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));

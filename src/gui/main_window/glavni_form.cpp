@@ -130,7 +130,11 @@ QComboBox* TGlavniForm::ReturnPeriodList() const { return ui_->ComboBox1; }
 
 void TGlavniForm::ConnectFields() {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        connect(edit, &QLineEdit::textChanged, this, &TGlavniForm::MarkModified);
+        // The measuring fields belong to the drawing, which is no part of the basin: measuring
+        // leaves nothing unsaved.
+        if (!ui_->GroupBox7->isAncestorOf(edit)) {
+            connect(edit, &QLineEdit::textChanged, this, &TGlavniForm::MarkModified);
+        }
         edit->installEventFilter(this);
     }
     connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TGlavniForm::MarkModified);
