@@ -249,6 +249,17 @@ private slots:
         QVERIFY(prompter.questions.isEmpty());
     }
 
+    void enterInAContourCellMovesDownNotOn() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter, QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));
+        auto* liz = Child<QTableWidget>(*window, "StringGrid1");
+        liz->setFocus();
+        liz->setCurrentCell(0, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(liz->currentRow(), 1);
+        QVERIFY(liz->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == liz);
+    }
+
     void basinNamedAtStartIsLoaded() {
         RecordingPrompter prompter;
         auto window = Open(prompter, QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));

@@ -19,6 +19,7 @@
 #include "data/text_routines.h"
 #include "contour_tables_view.h"
 #include "drawing_group_view.h"
+#include "main_window_keys.h"
 #include "main_window_texts.h"
 #include "ui_glavni_form.h"
 
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStyle>
@@ -135,11 +135,9 @@ void TGlavniForm::ConnectFields() {
         if (!ui_->GroupBox7->isAncestorOf(edit)) {
             connect(edit, &QLineEdit::textChanged, this, &TGlavniForm::MarkModified);
         }
-        edit->installEventFilter(this);
     }
     connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TGlavniForm::MarkModified);
     connect(tables_.get(), &ContourTablesView::Changed, this, &TGlavniForm::MarkModified);
-    ui_->ComboBox1->installEventFilter(this);
     connect(ui_->SpeedButton8, &QPushButton::clicked, this, &TGlavniForm::NewBasin);
     connect(ui_->SpeedButton9, &QPushButton::clicked, this, &TGlavniForm::OpenBasin);
     connect(ui_->SpeedButton10, &QPushButton::clicked, this, &TGlavniForm::SaveBasin);
@@ -149,7 +147,10 @@ void TGlavniForm::ConnectFields() {
     connect(ui_->Button3, &QPushButton::clicked, this, &TGlavniForm::Button3Click);
     connect(ui_->Button4, &QPushButton::clicked, this, &TGlavniForm::Button4Click);
     connect(ui_->Button5, &QPushButton::clicked, this, &QWidget::close);
-    qApp->installEventFilter(this);
+    keys_ = new MainWindowKeys(this, ui_->Edit15,
+                               {[this] { NewBasin(); }, [this] { OpenBasin(); },
+                                [this] { SaveBasin(); }, [this] { ShowAbout(); },
+                                [this] { focusNextChild(); }});
 }
 
 void TGlavniForm::MarkModified() {
@@ -464,72 +465,6 @@ void TGlavniForm::closeEvent(QCloseEvent* event) {
     }
     help_->Request(HelpCommand::Quit, 0);
     event->accept();
-}
-
-bool TGlavniForm::HandleShortcut(QKeyEvent* key) {
-    const Qt::KeyboardModifiers mods =
-        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (key->key() == Qt::Key_F1) {
-        ShowAbout();
-        return true;
-    }
-    if (mods != Qt::ControlModifier) {
-        return false;
-    }
-    switch (key->key()) {
-    case Qt::Key_N:
-        NewBasin();
-        return true;
-    case Qt::Key_O:
-    case Qt::Key_U:
-    case Qt::Key_F3:
-        OpenBasin();
-        return true;
-    case Qt::Key_S:
-        SaveBasin();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool TGlavniForm::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this) {
-        return QWidget::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool shortcut = key->key() == Qt::Key_F1 ||
-                              ((key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                    Qt::AltModifier)) == Qt::ControlModifier &&
-                               (key->key() == Qt::Key_N || key->key() == Qt::Key_O ||
-                                key->key() == Qt::Key_U || key->key() == Qt::Key_F3 ||
-                                key->key() == Qt::Key_S));
-        if (shortcut) {
-            if (event->type() == QEvent::ShortcutOverride) {
-                event->accept(); // keep the field's own key bindings from taking it
-                return true;
-            }
-            return HandleShortcut(key);
-        }
-    }
-    if (event->type() != QEvent::KeyPress) {
-        return QWidget::eventFilter(watched, event);
-    }
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool field = qobject_cast<QLineEdit*>(watched) || qobject_cast<QComboBox*>(watched);
-    if (field && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        focusNextChild();
-        return true;
-    }
-    if (watched == ui_->Edit15) {
-        const QString text = key->text();
-        if (!text.isEmpty() && text[0].isPrint() && !text[0].isDigit()) {
-            return true; // the year takes digits only
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace korbal

@@ -19,6 +19,7 @@ class TGlavniForm;
 namespace korbal {
 
 class ContourTablesView;
+class MainWindowKeys;
 class DrawingGroupView;
 struct FocusTarget;
 
@@ -69,7 +70,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ReadLanguageFile();
@@ -81,7 +81,6 @@ private:
     bool MayDiscardChanges(); // asks first when the basin on screen has unsaved changes
     void OpenSettings();
     void ShowAbout();
-    bool HandleShortcut(QKeyEvent* key);
     void WriteBackRedistribution(const BasinSnapshot& rewritten);
     void FocusOn(const FocusTarget& target);
     QString FileDirectory() const;
@@ -92,6 +91,7 @@ private:
     DrawingGroupView* drawing_ = nullptr; // a child of the window
     std::unique_ptr<Prompter> ownPrompter_;
     std::unique_ptr<HelpRouter> help_;
+    MainWindowKeys* keys_ = nullptr; // owned by the window
     Prompter* prompter_;
     QString programDirectory_;
     BasinState state_;
