@@ -1,5 +1,6 @@
 #include "coefficients/unos_koeficijenata_dlg.h"
 #include "main_window/glavni_form.h"
+#include "open_window.h"
 #include "recording_prompter.h"
 
 #include <QAbstractButton>
@@ -41,13 +42,7 @@ class CoefficientButtonsTest : public QObject {
     QTemporaryDir programDir;
 
     std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter) {
-        auto window = std::make_unique<TGlavniForm>(
-            TGlavniForm::StartOptions{QString(), programDir.path()}, &prompter);
-        window->show();
-        if (!QTest::qWaitForWindowActive(window.get())) {
-            qWarning("the window did not become active");
-        }
-        return window;
+        return korbal::testing::OpenWindow(prompter, programDir.path());
     }
 
     // Clicks the ellipsis button; act gets the coefficient dialog if one opens. A dialog that

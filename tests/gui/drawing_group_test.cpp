@@ -3,6 +3,7 @@
 #include "data/parameter_ids.h"
 #include "main_window/drawing_group_view.h"
 #include "main_window/glavni_form.h"
+#include "open_window.h"
 #include "recording_prompter.h"
 
 #include <QCheckBox>
@@ -24,10 +25,7 @@ class DrawingGroupTest : public QObject {
     QTemporaryDir dir;
 
     std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter) {
-        auto window = std::make_unique<TGlavniForm>(
-            TGlavniForm::StartOptions{QString(), dir.path()}, &prompter);
-        window->show();
-        return window;
+        return korbal::testing::OpenWindow(prompter, dir.path());
     }
 
     QString Plotter(const char* name, const QByteArray& text) {

@@ -5,6 +5,7 @@
 #include "dialogs/podesavanje_dlg.h"
 #include "main_window/glavni_form.h"
 #include "main_window/main_window_texts.h"
+#include "open_window.h"
 #include "recording_prompter.h"
 
 #include <QAbstractButton>
@@ -25,14 +26,7 @@ class MainWindowTest : public QObject {
     QTemporaryDir programDir;
 
     std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter, const QString& basin = {}) {
-        auto window = std::make_unique<TGlavniForm>(
-            TGlavniForm::StartOptions{basin, programDir.path()}, &prompter);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get())) {
-            qWarning("the window did not become active");
-        }
-        return window;
+        return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
     template <typename T> static T* Child(const QWidget& window, const char* name) {

@@ -1,5 +1,6 @@
 #include "dialogs/pregled_rezultata_dlg.h"
 #include "main_window/glavni_form.h"
+#include "open_window.h"
 #include "recording_prompter.h"
 
 #include <QComboBox>
@@ -28,13 +29,7 @@ class ResultsAndFilesTest : public QObject {
     QTemporaryDir programDir;
 
     std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter, const QString& basin = {}) {
-        auto window = std::make_unique<TGlavniForm>(
-            TGlavniForm::StartOptions{basin, programDir.path()}, &prompter);
-        window->show();
-        if (!QTest::qWaitForWindowActive(window.get())) {
-            qWarning("the window did not become active");
-        }
-        return window;
+        return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
     // Runs Results and returns the text of the dialog it opened (closing it), or nothing.

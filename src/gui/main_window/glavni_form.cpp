@@ -261,6 +261,11 @@ void TGlavniForm::LoadBasin(const QString& path) {
     }
     tables_->SetRows(basin.lizRows, basin.fRows);
     ui_->ComboBox1->setCurrentIndex(basin.returnPeriod);
+    FinishFileCommand(outcome);
+}
+
+void TGlavniForm::FinishFileCommand(const FileOutcome& outcome) {
+    // Both file errors are captioned "Saving", the load's as well.
     if (!outcome.ok) {
         Ask().ShowWarning(PickText(state_.Language, QStringLiteral("Snimanje"),
                                    QStringLiteral("Saving")),
@@ -368,14 +373,7 @@ void TGlavniForm::SaveBasin() {
         return;
     }
     const FileOutcome outcome = SaveBasinFile(path, Snapshot(), state_.Language);
-    if (!outcome.ok) {
-        Ask().ShowWarning(PickText(state_.Language, QStringLiteral("Snimanje"),
-                                   QStringLiteral("Saving")),
-                          outcome.message);
-        return;
-    }
-    modified_ = false;
-    tables_->RefreshMoveButtons();
+    FinishFileCommand(outcome);
 }
 
 void TGlavniForm::Button2Click() {

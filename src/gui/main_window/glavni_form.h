@@ -22,6 +22,7 @@ class ContourTablesView;
 class MainWindowKeys;
 class DrawingGroupView;
 struct FocusTarget;
+struct FileOutcome;
 
 
 // The main window: the basin's fields, the contour tables, the drawing group and the commands.
@@ -79,6 +80,8 @@ private:
     bool EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange);
     void WriteCoefficient(CoefficientTable table);
     bool MayDiscardChanges(); // asks first when the basin on screen has unsaved changes
+    // After a load or save: the error, or the basin counts as unmodified.
+    void FinishFileCommand(const FileOutcome& outcome);
     void OpenSettings();
     void ShowAbout();
     void WriteBackRedistribution(const BasinSnapshot& rewritten);
