@@ -1,5 +1,6 @@
 #include "automation/document_spreadsheet.h"
 #include "automation/document_word_processor.h"
+#include "libreoffice_fixture.h"
 #include "test_support.h"
 
 #include <QFile>
@@ -28,41 +29,9 @@ public:
 // Opens what the office layer wrote in a real office suite, headless, and reads back what the
 // suite understood. Each conversion starts the suite (a second or two), so there are two: one
 // for the word processor's document and its template, one for the workbook and its template.
-class LibreOfficeReads : public ::testing::Test {
+class LibreOfficeReads : public testing::LibreOfficeTest {
 protected:
-    void SetUp() override {
-        soffice_ = QStandardPaths::findExecutable("soffice");
-        if (soffice_.isEmpty()) {
-            GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-        }
-    }
-
-    // Converts the files in the test's directory; a profile of its own keeps parallel runs and
-    // the user's settings apart.
-    void Convert(const QString& filter, const QStringList& files) {
-        QProcess process;
-        process.setWorkingDirectory(dir_.path());
-        process.start(soffice_,
-                      QStringList{"--headless", "--norestore",
-                                  "-env:UserInstallation=file://" + dir_.filePath("profile"),
-                                  "--convert-to", filter, "--outdir", dir_.path()} +
-                          files);
-        ASSERT_TRUE(process.waitForFinished(180000)) << "soffice did not finish";
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    }
-
-    QString Read(const QString& name) const {
-        QFile file(dir_.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        QString text = QString::fromUtf8(file.readAll());
-        if (text.startsWith(QChar(0xFEFF))) {
-            text.remove(0, 1);
-        }
-        return text.replace("\r\n", "\n");
-    }
-
-    QString soffice_;
-    QTemporaryDir dir_;
+    QString Read(const QString& name) const { return ReadText(dir_.filePath(name)); }
 };
 
 TEST_F(LibreOfficeReads, TheDocumentAndItsTemplateAsText) {

@@ -1,3 +1,4 @@
+#include "libreoffice_fixture.h"
 #include "report/report_for_file.h"
 #include "test_support.h"
 
@@ -13,15 +14,8 @@ namespace {
 // The worked example's reports as a real office suite reads them, in both languages: the text of
 // the documents and the cells of the workbooks, compared with what was checked by eye against
 // the report's rules once (the files under fixtures/report).
-class WorkedExampleReport : public ::testing::Test {
+class WorkedExampleReport : public testing::LibreOfficeTest {
 protected:
-    void SetUp() override {
-        soffice_ = QStandardPaths::findExecutable("soffice");
-        if (soffice_.isEmpty()) {
-            GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-        }
-    }
-
     void Write(const QString& name, ReportFormat format, int language) {
         const ResultsRun run =
             ReportForFile({dir_.filePath(name), format, KORBAL_EXAMPLES_DIR "/worked-example.sli",
@@ -29,36 +23,10 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     }
 
-    // One suite start per call; a profile of its own keeps parallel runs apart.
-    void Convert(const QString& filter, const QStringList& files) {
-        QProcess process;
-        process.setWorkingDirectory(dir_.path());
-        process.start(soffice_,
-                      QStringList{"--headless", "--norestore",
-                                  "-env:UserInstallation=file://" + dir_.filePath("profile"),
-                                  "--convert-to", filter, "--outdir", dir_.path()} +
-                          files);
-        ASSERT_TRUE(process.waitForFinished(180000)) << "soffice did not finish";
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    }
-
-    static QString Read(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        QString text = QString::fromUtf8(file.readAll());
-        if (text.startsWith(QChar(0xFEFF))) {
-            text.remove(0, 1);
-        }
-        return text.replace("\r\n", "\n");
-    }
-
-    QString Converted(const QString& name) const { return Read(dir_.filePath(name)); }
+    QString Converted(const QString& name) const { return ReadText(dir_.filePath(name)); }
     static QString Expected(const QString& name) {
-        return Read(KORBAL_FIXTURES_DIR "/report/" + name);
+        return ReadText(KORBAL_FIXTURES_DIR "/report/" + name);
     }
-
-    QString soffice_;
-    QTemporaryDir dir_;
 };
 
 TEST_F(WorkedExampleReport, DocumentsReadAsText) {
