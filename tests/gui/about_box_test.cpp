@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace korbal;
+
 class AboutBoxTest : public QObject {
     Q_OBJECT
 

@@ -9,7 +9,8 @@
 #include <QtTest>
 #include <functional>
 
-using korbal::Answer;
+using namespace korbal;
+
 
 class DialogPrompterTest : public QObject {
     Q_OBJECT

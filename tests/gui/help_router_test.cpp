@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+using namespace korbal;
+
 class HelpRouterTest : public QObject {
     Q_OBJECT
 

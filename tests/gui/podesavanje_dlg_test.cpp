@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace korbal;
+
 using korbal::Flags22;
 using korbal::ResultCount;
 

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-using korbal::Answer;
+using namespace korbal;
+
 
 class PotvrdaDlgTest : public QObject {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <vector>
 
+namespace korbal {
+
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -132,3 +134,5 @@ void PaintAboutArtwork(QPainter& painter, QSize size) {
     PaintNorthArrow(painter, QPointF(size.width() - 34, 196));
     painter.restore();
 }
+
+} // namespace korbal

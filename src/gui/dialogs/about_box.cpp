@@ -10,18 +10,19 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace korbal {
+
 TAboutBox::TAboutBox(int language, HelpRouter& helpRouter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TAboutBox>()),
       helpRouter(helpRouter) {
     ui->setupUi(this);
-    const QString credit = korbal::PickText(language, QStringLiteral("Zaštita od erozije"),
-                                            QStringLiteral("Erosion control"));
+    const QString credit =
+        PickText(language, QStringLiteral("Zaštita od erozije"), QStringLiteral("Erosion control"));
     for (QLabel* label : {ui->Credit, ui->CreditShadow}) {
         label->setText(credit);
         label->adjustSize();
     }
-    ui->HelpBtn->setText(
-        korbal::PickText(language, QStringLiteral("&Pomoć"), QStringLiteral("&Help")));
+    ui->HelpBtn->setText(PickText(language, QStringLiteral("&Pomoć"), QStringLiteral("&Help")));
     connect(ui->HelpBtn, &QPushButton::clicked, this, &TAboutBox::HelpBtnClick);
 }
 
@@ -48,3 +49,5 @@ void TAboutBox::paintEvent(QPaintEvent*) {
 void TAboutBox::HelpBtnClick() {
     helpRouter.Request(HelpCommand::Index, 0);
 }
+
+} // namespace korbal

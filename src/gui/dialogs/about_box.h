@@ -3,11 +3,13 @@
 #include <QDialog>
 #include <memory>
 
-class HelpRouter;
-
 namespace Ui {
 class TAboutBox;
-}
+} // namespace Ui
+
+namespace korbal {
+
+class HelpRouter;
 
 // The program's name, a credit line and its artwork in a borderless box; Enter or Esc closes
 // it, and its Help button opens the help pages at their contents.
@@ -28,3 +30,5 @@ private:
     std::unique_ptr<Ui::TAboutBox> ui;
     HelpRouter& helpRouter;
 };
+
+} // namespace korbal

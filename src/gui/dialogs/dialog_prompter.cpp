@@ -6,11 +6,12 @@
 #include <QMessageBox>
 #include <utility>
 
+namespace korbal {
+
 DialogPrompter::DialogPrompter(QWidget* parent, std::function<int()> language)
     : parent(parent), language(std::move(language)) {}
 
-korbal::Answer DialogPrompter::Confirm(const QString& message, const QString& caption,
-                                       bool offerCancel) {
+Answer DialogPrompter::Confirm(const QString& message, const QString& caption, bool offerCancel) {
     return TPotvrdaDlg::Ask(parent, language(), message, caption, offerCancel);
 }
 
@@ -36,7 +37,7 @@ QString DialogFilter(const QString& filter) {
 
 } // namespace
 
-QString DialogPrompter::AskOpenFile(const korbal::FileRequest& request) {
+QString DialogPrompter::AskOpenFile(const FileRequest& request) {
     QFileDialog dialog(parent, request.title, request.directory, DialogFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -44,7 +45,7 @@ QString DialogPrompter::AskOpenFile(const korbal::FileRequest& request) {
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-QString DialogPrompter::AskSaveFile(const korbal::FileRequest& request) {
+QString DialogPrompter::AskSaveFile(const FileRequest& request) {
     QFileDialog dialog(parent, request.title, request.directory, DialogFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -52,3 +53,5 @@ QString DialogPrompter::AskSaveFile(const korbal::FileRequest& request) {
     dialog.selectFile(request.proposedName);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
+
+} // namespace korbal

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace korbal {
+
 QString HelpFileName(int language) {
-    return language == korbal::SerbianLanguage ? QStringLiteral("Korbal_SR.html")
-                                               : QStringLiteral("Korbal_EN.html");
+    return language == SerbianLanguage ? QStringLiteral("Korbal_SR.html")
+                                       : QStringLiteral("Korbal_EN.html");
 }
 
 QString HelpFilePath(int language, const QString& programDirectory) {
@@ -24,3 +26,5 @@ QString HelpFilePath(int language, const QString& programDirectory) {
 QString HelpFilePath(int language) {
     return HelpFilePath(language, QCoreApplication::applicationDirPath());
 }
+
+} // namespace korbal

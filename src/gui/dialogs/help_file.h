@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace korbal {
+
 // "Korbal_SR.html" for Serbian (1), "Korbal_EN.html" for every other language.
 QString HelpFileName(int language);
 
@@ -10,3 +12,5 @@ QString HelpFileName(int language);
 // neither exists, the path beside the program, so that a missing file is reported by its name.
 QString HelpFilePath(int language, const QString& programDirectory);
 QString HelpFilePath(int language); // for the running program
+
+} // namespace korbal

@@ -3,6 +3,8 @@
 #include "help_topics.h"
 #include "help_window.h"
 
+namespace korbal {
+
 HelpRouter::HelpRouter(const QString& helpFile) : helpFile(helpFile) {}
 
 HelpRouter::~HelpRouter() = default;
@@ -46,3 +48,5 @@ HelpWindow& HelpRouter::EnsureWindow() {
         window = std::make_unique<HelpWindow>();
     return *window;
 }
+
+} // namespace korbal

@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+namespace korbal {
+
 class HelpWindow;
 
 // Help requests as the windows make them: the command number says what is wanted, the data
@@ -45,3 +47,5 @@ private:
     QString helpFile;
     std::unique_ptr<HelpWindow> window;
 };
+
+} // namespace korbal

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+namespace korbal {
+
 namespace {
 
 const std::array<std::pair<int, QString>, 11> Topics{{
@@ -36,3 +38,5 @@ QStringList HelpAnchors() {
     anchors << HelpIndexAnchor;
     return anchors;
 }
+
+} // namespace korbal

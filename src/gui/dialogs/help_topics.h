@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace korbal {
+
 // Context numbers that windows may ask help for, and the anchors of the help pages that answer
 // them. Both language files carry every anchor listed here.
 namespace HelpContext {
@@ -27,3 +29,5 @@ QString HelpAnchor(int context);
 QStringList HelpAnchors();
 
 inline const QString HelpIndexAnchor = QStringLiteral("index");
+
+} // namespace korbal

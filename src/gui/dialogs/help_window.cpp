@@ -5,6 +5,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace korbal {
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser(new QTextBrowser) {
     // Help left open must not keep the program running after its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -42,3 +44,5 @@ void HelpWindow::ShowTopic(const QString& helpFile, const QString& anchor) {
 QUrl HelpWindow::Source() const {
     return browser->source();
 }
+
+} // namespace korbal

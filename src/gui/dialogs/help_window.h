@@ -5,6 +5,8 @@
 
 class QTextBrowser;
 
+namespace korbal {
+
 // The one window in which the help pages are read. It is reused for every request and only
 // hidden when closed; its title is the title of the page it shows.
 class HelpWindow : public QWidget {
@@ -23,3 +25,5 @@ public:
 private:
     QTextBrowser* browser;
 };
+
+} // namespace korbal

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-using korbal::ResultCount;
+namespace korbal {
 
 namespace {
 
@@ -53,7 +53,7 @@ const std::array<QString, ResultCount + 1> SerbianCaptions{
 
 } // namespace
 
-TPodesavanjeDlg::TPodesavanjeDlg(const korbal::Flags22& initialOutputs, int initialLanguage,
+TPodesavanjeDlg::TPodesavanjeDlg(const Flags22& initialOutputs, int initialLanguage,
                                  QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TPodesavanjeDlg>()), selectedOutputs(initialOutputs),
       language(initialLanguage) {
@@ -73,7 +73,7 @@ TPodesavanjeDlg::TPodesavanjeDlg(const korbal::Flags22& initialOutputs, int init
     for (int i = 1; i <= ResultCount; ++i)
         checkBoxes[i]->setChecked(selectedOutputs[i]);
     UpdateOkButton();
-    if (language == korbal::SerbianLanguage) {
+    if (language == SerbianLanguage) {
         ApplySerbianTexts();
         ui->RadioButton2->setChecked(true);
     } else {
@@ -113,6 +113,8 @@ void TPodesavanjeDlg::SetAllClick() {
 void TPodesavanjeDlg::OKBtnClick() {
     for (int i = 1; i <= ResultCount; ++i)
         selectedOutputs[i] = checkBoxes[i]->isChecked();
-    language = ui->RadioButton2->isChecked() ? korbal::SerbianLanguage : korbal::EnglishLanguage;
+    language = ui->RadioButton2->isChecked() ? SerbianLanguage : EnglishLanguage;
     accept();
 }
+
+} // namespace korbal

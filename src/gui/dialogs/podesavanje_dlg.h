@@ -10,7 +10,9 @@ class QCheckBox;
 
 namespace Ui {
 class TPodesavanjeDlg;
-}
+} // namespace Ui
+
+namespace korbal {
 
 // Which of the 22 results to compute, and the language of the program. The dialog speaks the
 // language in force when it was opened; a newly chosen one takes effect after OK, in the
@@ -19,12 +21,11 @@ class TPodesavanjeDlg : public QDialog {
     Q_OBJECT
 
 public:
-    TPodesavanjeDlg(const korbal::Flags22& initialOutputs, int initialLanguage,
-                    QWidget* parent = nullptr);
+    TPodesavanjeDlg(const Flags22& initialOutputs, int initialLanguage, QWidget* parent = nullptr);
     ~TPodesavanjeDlg() override;
 
     // What OK stored; the values the dialog was opened with until then, and after Cancel.
-    const korbal::Flags22& SelectedOutputs() const { return selectedOutputs; }
+    const Flags22& SelectedOutputs() const { return selectedOutputs; }
     int Language() const { return language; }
 
 private:
@@ -34,7 +35,9 @@ private:
     void OKBtnClick();
 
     std::unique_ptr<Ui::TPodesavanjeDlg> ui;
-    std::array<QCheckBox*, korbal::ResultCount + 1> checkBoxes{}; // by result index
-    korbal::Flags22 selectedOutputs;
+    std::array<QCheckBox*, ResultCount + 1> checkBoxes{}; // by result index
+    Flags22 selectedOutputs;
     int language;
 };
+
+} // namespace korbal

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QStyle>
 
-using korbal::Answer;
+namespace korbal {
 
 TPotvrdaDlg::TPotvrdaDlg(int language, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TPotvrdaDlg>()) {
@@ -16,7 +16,7 @@ TPotvrdaDlg::TPotvrdaDlg(int language, QWidget* parent)
     const int iconSize = 32;
     ui->Image1->setPixmap(
         style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize));
-    if (language == korbal::SerbianLanguage) {
+    if (language == SerbianLanguage) {
         ui->YesBtn->setText(QStringLiteral("&Da"));
         ui->NoBtn->setText(QStringLiteral("&Ne"));
         ui->CancelBtn->setText(QStringLiteral("&Odustani"));
@@ -64,3 +64,5 @@ void TPotvrdaDlg::Finish(Answer answer) {
 Answer TPotvrdaDlg::EscapeAnswer() const {
     return cancelOffered ? Answer::Cancel : Answer::No;
 }
+
+} // namespace korbal

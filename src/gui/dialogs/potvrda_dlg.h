@@ -7,7 +7,9 @@
 
 namespace Ui {
 class TPotvrdaDlg;
-}
+} // namespace Ui
+
+namespace korbal {
 
 // The program's own question box: Yes / No, and Cancel when the caller offers it. Yes is the
 // default button. Esc and the close box answer Cancel when it is offered, No otherwise, so a
@@ -22,20 +24,22 @@ public:
     void SetMessage(const QString& message);
     void SetCancelOffered(bool offered);
     // The answer once the dialog has closed; Cancel or No (see above) before that.
-    korbal::Answer PressedButton() const { return pressed; }
+    Answer PressedButton() const { return pressed; }
 
     // Beeps, asks modally and returns the answer.
-    static korbal::Answer Ask(QWidget* parent, int language, const QString& message,
-                              const QString& caption, bool offerCancel);
+    static Answer Ask(QWidget* parent, int language, const QString& message, const QString& caption,
+                      bool offerCancel);
 
 public slots:
     void reject() override;
 
 private:
-    void Finish(korbal::Answer answer);
-    korbal::Answer EscapeAnswer() const;
+    void Finish(Answer answer);
+    Answer EscapeAnswer() const;
 
     std::unique_ptr<Ui::TPotvrdaDlg> ui;
     bool cancelOffered = true;
-    korbal::Answer pressed = korbal::Answer::Cancel;
+    Answer pressed = Answer::Cancel;
 };
+
+} // namespace korbal

@@ -33,7 +33,9 @@ TPregledRezultataDlg::TPregledRezultataDlg(const BasinState& state, QWidget* par
 
 TPregledRezultataDlg::~TPregledRezultataDlg() = default;
 
-QString TPregledRezultataDlg::Text() const { return ui_->Memo1->toPlainText(); }
+QString TPregledRezultataDlg::Text() const {
+    return ui_->Memo1->toPlainText();
+}
 
 void TPregledRezultataDlg::UseReportServices(OfficeSuite& office, Prompter& prompter) {
     office_ = &office;

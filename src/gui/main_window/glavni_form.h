@@ -10,7 +10,7 @@
 
 class QLineEdit;
 class QComboBox;
-class HelpRouter;
+
 
 namespace Ui {
 class TGlavniForm;
@@ -19,6 +19,7 @@ class TGlavniForm;
 namespace korbal {
 
 class ContourTablesView;
+class HelpRouter;
 class MainWindowKeys;
 class DrawingGroupView;
 struct FocusTarget;
