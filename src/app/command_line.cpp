@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "derive_command.h"
+
 #include "data/basin_state.h"
 #include "data/language_file.h"
 #include "data/number_parsing.h"
@@ -23,6 +25,7 @@ const char* const Usage =
     "              [--no-input] [--no-results] [--no-comments]\n"
     "       korbal --measure DRAWING.plt [--reference N LENGTH]\n"
     "              [--png OUT.png [--object M] [--centre-line]] [--language en|sr]\n"
+    "%1"
     "       korbal --help | --version\n"
     "\n"
     "Erosion and runoff characteristics of a drainage basin.\n"
@@ -44,6 +47,7 @@ const char* const Usage =
     "  --png OUT.png        write the drawing's 400 x 300 picture, with the reference\n"
     "                       polyline and the object M (default 1) marked, and with\n"
     "                       --centre-line the object's centre line\n"
+    "%2"
     "  --help               show this text\n"
     "  --version            show the version\n"
     "\n"
@@ -51,16 +55,24 @@ const char* const Usage =
     "or a question's answer ended the command, 64 wrong usage. --measure: 0 measured,\n"
     "1 the drawing is faulty (what was read is printed) or a file cannot be read or\n"
     "written, 2 a polyline number beyond the drawing. --report: as --results, and 3 the\n"
-    "report cannot be written.\n";
+    "report cannot be written. --derive: 0 derived, 1 a file cannot be read or written,\n"
+    "2 the inputs were refused, 3 cancelled.\n";
 
 int DefaultLanguage() {
     return korbal::ReadLanguageFile(
         korbal::LanguageFilePath(QCoreApplication::applicationDirPath()));
 }
 
+QString UsageText() {
+    return QString::fromUtf8(Usage).arg(QString::fromUtf8(DeriveUsage), QString::fromUtf8(DeriveOptions));
+}
+
 } // namespace
 
 int RunCommandLine(const QStringList& arguments) {
+    if (arguments.contains(QStringLiteral("--derive")) && !arguments.contains(QStringLiteral("--help"))) {
+        return RunDeriveCommand(arguments, DefaultLanguage());
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
     QString basin;
@@ -79,7 +91,7 @@ int RunCommandLine(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            out << Usage;
+            out << UsageText();
             return 0;
         }
         if (a == QLatin1String("--version")) {
@@ -120,7 +132,7 @@ int RunCommandLine(const QStringList& arguments) {
         } else if (!a.startsWith(u'-') && basin.isEmpty()) {
             basin = a;
         } else {
-            err << "korbal: unexpected argument '" << a << "'\n" << Usage;
+            err << "korbal: unexpected argument '" << a << "'\n" << UsageText();
             return UsageError;
         }
     }
@@ -133,7 +145,7 @@ int RunCommandLine(const QStringList& arguments) {
         if (results || measuring || basin.isEmpty() || measureOptions || !format) {
             err << "korbal: --report takes a .docx or .xlsx file and a basin file; "
                    "--no-input, --no-results and --no-comments go with it\n"
-                << Usage;
+                << UsageText();
             return UsageError;
         }
         if (!reportOptions.HasContent()) {
@@ -146,7 +158,7 @@ int RunCommandLine(const QStringList& arguments) {
         (measuring && (yes || !basin.isEmpty())) || (pictureOptions && measure.pngPath.isEmpty())) {
         err << "korbal: --yes goes with --results, --reference and --png with --measure, "
                "--object and --centre-line with --png\n"
-            << Usage;
+            << UsageText();
         return UsageError;
     }
     int language = DefaultLanguage();

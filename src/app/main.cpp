@@ -16,7 +16,7 @@ bool WantsCommandLine(int argc, char* argv[]) {
         const QByteArray a(argv[i]);
         if (a == "--results" || a == "--measure" || a == "--help" || a == "-h" ||
             a == "--version" || a.startsWith("--language") || a == "--yes" ||
-            a == "--report" || a.startsWith("--no-")) {
+            a == "--report" || a.startsWith("--no-") || a == "--derive") {
             return true;
         }
     }

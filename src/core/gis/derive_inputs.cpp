@@ -754,8 +754,11 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
         map.columns = std::max(1, int(std::lround(width * scale)));
         map.rows = std::max(1, int(std::lround(height * scale)));
         std::vector<double> small(std::size_t(map.columns) * std::size_t(map.rows));
+        GDALRasterIOExtraArg resampling;
+        INIT_RASTERIO_EXTRA_ARG(resampling);
+        resampling.eResampleAlg = GRIORA_Average; // shading without the stripes of nearest cells
         if (band->RasterIO(GF_Read, c0, r0, width, height, small.data(), map.columns, map.rows,
-                           GDT_Float64, 0, 0) == CE_None) {
+                           GDT_Float64, 0, 0, &resampling) == CE_None) {
             map.heights.resize(small.size());
             for (std::size_t k = 0; k < small.size(); ++k) {
                 map.heights[k] =

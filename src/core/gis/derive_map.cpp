@@ -87,7 +87,7 @@ QImage PaintDeriveMap(const DeriveMap& map, QSize size) {
         }
         painter.drawPath(line);
     };
-    painter.setPen(QPen(QColor(120, 70, 30), 0.8));
+    painter.setPen(QPen(QColor(70, 35, 10), 1.0));
     std::for_each(map.contours.begin(), map.contours.end(), draw);
     painter.setPen(QPen(QColor(40, 110, 220), 1.2));
     std::for_each(map.rivers.begin(), map.rivers.end(), draw);
