@@ -9,6 +9,7 @@
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/help_file.h"
 #include "dialogs/help_router.h"
+#include "dialogs/iz_dema_dlg.h"
 #include "dialogs/podesavanje_dlg.h"
 #include "dialogs/pregled_rezultata_dlg.h"
 #include "results/results_command.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -66,6 +68,12 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
         {prompter_, [this] { return state_.Language; }, [this] { return FileDirectory(); },
          [this](InputTag tag) { return Field(tag); }},
         this);
+    // "From DEM..." shares the row of the open button.
+    ui_->SpeedButton12->setGeometry(425, 26, 86, 24);
+    auto* fromDem = new QPushButton(ui_->GroupBox7);
+    fromDem->setObjectName(QStringLiteral("DemButton"));
+    fromDem->setGeometry(514, 26, 86, 24);
+    connect(fromDem, &QPushButton::clicked, this, &TGlavniForm::FromDem);
 
     // Start-up in the order the user sees its effects: language, captions, size, drawing
     // area, selection, then the basin.
@@ -305,6 +313,31 @@ void TGlavniForm::RunResults() {
     TPregledRezultataDlg dialog(state_, this);
     dialog.exec();
     ClearSeries(state_);
+}
+
+void TGlavniForm::FromDem() {
+    TIzDemaDlg dialog(Snapshot(), state_.Language, Ask(), std::nullopt, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        ApplyDerivedTexts(dialog.Chosen());
+    }
+}
+
+void TGlavniForm::ApplyDerivedTexts(const DerivedTexts& texts) {
+    // As if typed: only into enabled fields and tables, each change marking the basin modified.
+    for (InputTag tag = 1; tag <= InputCount; ++tag) {
+        const QString& text = texts.fields[std::size_t(tag)];
+        if (!text.isEmpty() && HasTextField(tag) && Field(tag)->isEnabled() && Field(tag)->text() != text) {
+            Field(tag)->setText(text);
+        }
+    }
+    if (!texts.f.isEmpty() && state_.RequiredInputs[Input::Liz] && state_.RequiredInputs[Input::f]) {
+        BasinSnapshot basin = Snapshot();
+        ApplyDerived(texts, basin);
+        if (basin.lizRows != tables_->LizRows() || basin.fRows != tables_->FRows()) {
+            tables_->SetRows(basin.lizRows, basin.fRows);
+            MarkModified();
+        }
+    }
 }
 
 void TGlavniForm::WriteBackRedistribution(const BasinSnapshot& rewritten) {
