@@ -13,8 +13,10 @@
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace {
@@ -22,7 +24,7 @@ namespace {
 constexpr int Size = 10000;
 constexpr double Cell = 10; // m
 constexpr double Left = 400000, Top = 4800000;
-constexpr double Interval = 32; // m: about 50 levels over the relief below
+constexpr double Interval = 28; // m: about 50 levels over the relief inside the outline
 
 double Elevation(int c, int r) {
     return 400 + 0.08 * c + 0.05 * r + 150 * std::sin(c / 611.0) * std::cos(r / 777.0) +
@@ -32,7 +34,6 @@ double Elevation(int c, int r) {
 struct Data {
     QTemporaryDir dir;
     QString dem, outline;
-    std::vector<double> levels;
 };
 
 // Written once, the first time a benchmark asks.
@@ -51,15 +52,12 @@ const Data& Generated() {
         srs.importFromEPSG(32634);
         ds->SetSpatialRef(&srs);
         std::vector<float> rows(std::size_t(Size) * 256);
-        double low = 1e9, high = -1e9;
         for (int top = 0; top < Size; top += 256) {
             const int n = std::min(256, Size - top);
             for (int r = 0; r < n; ++r) {
                 for (int c = 0; c < Size; ++c) {
                     const double z = Elevation(c, top + r);
                     rows[std::size_t(r) * Size + std::size_t(c)] = float(z);
-                    low = std::min(low, z);
-                    high = std::max(high, z);
                 }
             }
             if (ds->GetRasterBand(1)->RasterIO(GF_Write, 0, top, Size, n, rows.data(), Size, n,
@@ -68,10 +66,6 @@ const Data& Generated() {
             }
         }
         GDALClose(ds);
-        for (double level = (std::floor(low / Interval) + 1) * Interval; level < high;
-             level += Interval) {
-            d.levels.push_back(level);
-        }
         // A wavy outline 3 % inside the DEM's edges: most of it.
         d.outline = d.dir.filePath(QStringLiteral("outline.gpkg"));
         GDALDataset* vs = GetGDALDriverManager()->GetDriverByName("GPKG")->Create(
@@ -154,14 +148,32 @@ private:
     OGRFeatureDefn* defn_;
 };
 
+korbal::DeriveRequest Request(const Data& data) {
+    korbal::DeriveRequest request;
+    request.demPath = data.dem;
+    request.basinPath = data.outline;
+    request.dh = Interval;
+    return request;
+}
+
+// The levels the derivation draws: those of the relief inside the outline.
+const std::vector<double>& DerivedLevels(const Data& data) {
+    static const std::vector<double> levels = [&] {
+        korbal::NoProgress progress;
+        return korbal::DeriveInputs(Request(data), progress).levels;
+    }();
+    return levels;
+}
+
 void BM_ContourGenerateAlone(benchmark::State& state) {
     const Data& data = Generated();
+    const std::vector<double>& levels = DerivedLevels(data);
     for (auto _ : state) {
         GDALDataset* ds = GDALDataset::Open(data.dem.toUtf8().constData(), GDAL_OF_RASTER);
         DroppingLayer layer;
         std::string fixed = "FIXED_LEVELS=";
-        for (std::size_t k = 0; k < data.levels.size(); ++k) {
-            fixed += (k ? "," : "") + std::to_string(data.levels[k]);
+        for (std::size_t k = 0; k < levels.size(); ++k) {
+            fixed += (k ? "," : "") + std::to_string(levels[k]);
         }
         const char* options[] = {"ID_FIELD=0", "ELEV_FIELD=1", fixed.c_str(), nullptr};
         if (GDALContourGenerateEx(ds->GetRasterBand(1), OGRLayer::ToHandle(&layer),
@@ -171,23 +183,44 @@ void BM_ContourGenerateAlone(benchmark::State& state) {
         state.counters["lines"] = double(layer.features);
         GDALClose(ds);
     }
-    state.counters["levels"] = double(data.levels.size());
+    state.counters["levels"] = double(levels.size());
     state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 
+// Seconds spent in each stage of the derivation, from its progress reports.
+class StageClock final : public korbal::Progress {
+public:
+    bool Report(double, const QString& stage) override {
+        const auto now = std::chrono::steady_clock::now();
+        if (stage != current_) {
+            if (!current_.isEmpty()) {
+                seconds[current_.toStdString()] +=
+                    std::chrono::duration<double>(now - since_).count();
+            }
+            current_ = stage;
+            since_ = now;
+        }
+        return true;
+    }
+    std::map<std::string, double> seconds;
+
+private:
+    QString current_;
+    std::chrono::steady_clock::time_point since_;
+};
+
 void BM_DeriveInputs(benchmark::State& state) {
     const Data& data = Generated();
-    korbal::DeriveRequest request;
-    request.demPath = data.dem;
-    request.basinPath = data.outline;
-    request.dh = Interval;
     for (auto _ : state) {
-        korbal::NoProgress progress;
-        const korbal::DerivedInputs derived = korbal::DeriveInputs(request, progress);
+        StageClock clock;
+        const korbal::DerivedInputs derived = korbal::DeriveInputs(Request(data), clock);
         if (!derived.ok) {
             state.SkipWithError(derived.message.toStdString().c_str());
         }
         state.counters["levels"] = double(derived.levels.size());
+        for (const auto& [stage, seconds] : clock.seconds) {
+            state.counters[stage + "_s"] = seconds;
+        }
     }
     state.counters["peak_MB"] = PeakResidentMegabytes();
 }

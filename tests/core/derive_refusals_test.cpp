@@ -141,6 +141,24 @@ TEST_F(Refusals, RiversOutsideTheBasinLeaveTheRiverInputsAlone) {
         "No river line lies inside the basin: Lv, Lm, ΣL, Fv and Fm are left as they are.")));
 }
 
+// With a given interval the bands come from the first sweep's counts, without one from a second
+// sweep: both must give the same areas.
+TEST_F(Refusals, GivenAndDefaultIntervalGiveTheSameBands) {
+    DeriveRequest r = Request();
+    r.demPath = Plane(
+        32634, [](double x, double y) { return x > 1000 && x < 1100 && y > 1000 && y < 1200; });
+    const DerivedInputs byDefault = Derive(r);
+    ASSERT_TRUE(byDefault.ok) << byDefault.message.toStdString();
+    r.dh = double(byDefault.Find(Input::dh)->value);
+    const DerivedInputs given = Derive(r);
+    ASSERT_TRUE(given.ok);
+    EXPECT_EQ(given.levels, byDefault.levels);
+    ASSERT_EQ(given.f.size(), byDefault.f.size());
+    for (std::size_t k = 0; k < given.f.size(); ++k) {
+        EXPECT_NEAR(double(given.f[k]), double(byDefault.f[k]), 1e-12) << k;
+    }
+}
+
 TEST_F(Refusals, CancellingStopsWithoutValues) {
     struct GiveUp : Progress {
         bool Report(double fraction, const QString&) override { return fraction < 0.05; }

@@ -455,46 +455,113 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
     const CellCoverage coverage(grid, width, height);
     int hasNodata = FALSE;
     const double nodata = band->GetNoDataValue(&hasNodata);
-    const auto valid = [&](double z) {
-        return !std::isnan(z) && !(hasNodata && z == nodata) && std::fabs(z) < 1e37;
+    const float nodataValue = float(nodata);
+    const auto valid = [&](float z) {
+        return !std::isnan(z) && !(hasNodata && z == nodataValue) && std::fabs(z) < 1e37f;
     };
+    const double dxm = std::fabs(gt[1]) * unit, dym = std::fabs(gt[5]) * unit;
 
-    // Pass 1: relief and missing data.
+    // The window by strips of rows, each with the row above and below it for the slopes; visit
+    // sees every cell with a share inside the outline and valid data.
     constexpr int Strip = 256;
-    std::vector<double> values(std::size_t(width) * (Strip + 2));
+    std::vector<float> values(std::size_t(width) * (Strip + 2));
     std::vector<double> shares;
-    double hmin = std::numeric_limits<double>::infinity(), hmax = -hmin;
-    double validShare = 0;
-    GisPoint outlet;
-    ProgressRange first{progress, 0.0, 0.1, tx(u"Visine", u"Elevations")};
-    for (int top = 0; top < height; top += Strip) {
-        const int rows = std::min(Strip, height - top);
-        if (band->RasterIO(GF_Read, c0, r0 + top, width, rows, values.data(), width, rows,
-                           GDT_Float64, 0, 0) != CE_None) {
-            return fail(tx(u"DEM se ne moze procitati: %1", u"The DEM cannot be read: %1")
-                            .arg(request.demPath) +
-                        reason());
-        }
-        for (int r = 0; r < rows; ++r) {
-            coverage.Row(top + r, shares);
-            const double* z = values.data() + std::size_t(r) * std::size_t(width);
-            for (int c = 0; c < width; ++c) {
-                const double w = shares[std::size_t(c)];
-                if (w > 0 && valid(z[c])) {
-                    validShare += w;
-                    hmax = std::max(hmax, z[c]);
-                    if (z[c] < hmin) {
-                        hmin = z[c];
-                        outlet = {gt[0] + (c0 + c + 0.5) * gt[1],
-                                  gt[3] + (r0 + top + r + 0.5) * gt[5]};
+    enum class Sweep { Done, Unreadable, Cancelled };
+    const auto sweep = [&](const ProgressRange& range, auto&& visit) {
+        for (int top = 0; top < height; top += Strip) {
+            const int rows = std::min(Strip, height - top);
+            const int above = top > 0 ? 1 : 0, below = top + rows < height ? 1 : 0;
+            const int readRows = rows + above + below;
+            if (band->RasterIO(GF_Read, c0, r0 + top - above, width, readRows, values.data(), width,
+                               readRows, GDT_Float32, 0, 0) != CE_None) {
+                return Sweep::Unreadable;
+            }
+            for (int r = 0; r < rows; ++r) {
+                coverage.Row(top + r, shares);
+                const int rr = r + above;
+                const float* z = values.data() + std::size_t(rr) * std::size_t(width);
+                const float* up = rr > 0 ? z - width : nullptr;
+                const float* down = rr + 1 < readRows ? z + width : nullptr;
+                for (int c = 0; c < width; ++c) {
+                    const double w = shares[std::size_t(c)];
+                    if (w > 0 && valid(z[c])) {
+                        visit(c, top + r, w, z, up, down);
                     }
                 }
             }
+            if (!range.Report(double(top + rows) / height)) {
+                return Sweep::Cancelled;
+            }
         }
-        if (!first.Report(double(top + rows) / height)) {
+        return Sweep::Done;
+    };
+    const auto sweepFailed = [&](Sweep result) {
+        if (result == Sweep::Cancelled) {
             out.cancelled = true;
             return fail(tx(u"Prekinuto.", u"Cancelled."));
         }
+        return fail(tx(u"DEM se ne moze procitati: %1", u"The DEM cannot be read: %1")
+                        .arg(request.demPath) +
+                    reason());
+    };
+
+    // First sweep: relief, missing data, the cells' own slope, and with a given interval the
+    // cells counted in steps of it, so that no second sweep is needed.
+    double hmin = std::numeric_limits<double>::infinity(), hmax = -hmin;
+    double validShare = 0, slopeSum = 0, slopeShare = 0;
+    GisPoint outlet;
+    const bool counting = request.dh && *request.dh > 0 && std::isfinite(*request.dh);
+    const double step = counting ? *request.dh : 1, anchor = request.h0.value_or(0);
+    std::vector<double> steps; // shares by floor((z - anchor) / step) - firstStep
+    long long firstStep = 0;
+    bool tooManySteps = false;
+    constexpr long long MaxSteps = 200000;
+    const Sweep first =
+        sweep(ProgressRange{progress, 0.0, 0.15, tx(u"Visine", u"Elevations")},
+              [&](int c, int r, double w, const float* z, const float* up, const float* down) {
+                  const double v = z[c];
+                  validShare += w;
+                  hmax = std::max(hmax, v);
+                  if (v < hmin) {
+                      hmin = v;
+                      outlet = {gt[0] + (c0 + c + 0.5) * gt[1], gt[3] + (r0 + r + 0.5) * gt[5]};
+                  }
+                  if (c > 0 && c + 1 < width && up && down && valid(z[c - 1]) && valid(z[c + 1]) &&
+                      valid(up[c]) && valid(down[c])) {
+                      const double gx = (double(z[c + 1]) - z[c - 1]) / (2 * dxm);
+                      const double gy = (double(down[c]) - up[c]) / (2 * dym);
+                      slopeSum += w * std::sqrt(gx * gx + gy * gy);
+                      slopeShare += w;
+                  }
+                  if (counting && !tooManySteps) {
+                      const double q = std::floor((v - anchor) / step);
+                      if (!(std::fabs(q) < 1e15)) {
+                          tooManySteps = true;
+                          return;
+                      }
+                      const auto i = (long long)q;
+                      if (steps.empty()) {
+                          firstStep = i;
+                          steps.assign(1, 0.0);
+                      } else if (i < firstStep) {
+                          if (firstStep - i + (long long)steps.size() > MaxSteps) {
+                              tooManySteps = true;
+                              return;
+                          }
+                          steps.insert(steps.begin(), std::size_t(firstStep - i), 0.0);
+                          firstStep = i;
+                      } else if (i - firstStep >= (long long)steps.size()) {
+                          if (i - firstStep + 1 > MaxSteps) {
+                              tooManySteps = true;
+                              return;
+                          }
+                          steps.resize(std::size_t(i - firstStep + 1), 0.0);
+                      }
+                      steps[std::size_t(i - firstStep)] += w;
+                  }
+              });
+    if (first != Sweep::Done) {
+        return sweepFailed(first);
     }
     const double area = outline.Area(); // square units
     if (validShare <= 0) {
@@ -551,46 +618,33 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
         levels.push_back(level);
     }
 
-    // Pass 2: band areas and the cells' own slope.
-    std::vector<double> bands(levels.size() + 1, 0.0);
-    double slopeSum = 0, slopeShare = 0;
-    const double dxm = std::fabs(gt[1]) * unit, dym = std::fabs(gt[5]) * unit;
-    ProgressRange second{progress, 0.1, 0.2, tx(u"Povrsine", u"Areas")};
-    for (int top = 0; top < height; top += Strip) {
-        const int rows = std::min(Strip, height - top);
-        const int above = top > 0 ? 1 : 0, below = top + rows < height ? 1 : 0;
-        const int readRows = rows + above + below;
-        if (band->RasterIO(GF_Read, c0, r0 + top - above, width, readRows, values.data(), width,
-                           readRows, GDT_Float64, 0, 0) != CE_None) {
-            return fail(tx(u"DEM se ne moze procitati: %1", u"The DEM cannot be read: %1")
-                            .arg(request.demPath) +
-                        reason());
+    // Band areas: from the counted steps, or by a second sweep.
+    const std::size_t n = levels.size();
+    std::vector<double> bands(n + 1, 0.0);
+    if (counting && !tooManySteps) {
+        // The first contour is the anchor plus a whole number of steps.
+        const auto offset = (long long)std::llround((h0 - anchor) / dh);
+        for (std::size_t j = 0; j < steps.size(); ++j) {
+            const long long band =
+                std::clamp<long long>(firstStep + (long long)j - offset + 1, 0, (long long)n);
+            bands[std::size_t(band)] += steps[j];
         }
-        for (int r = 0; r < rows; ++r) {
-            coverage.Row(top + r, shares);
-            const int rr = r + above;
-            const double* z = values.data() + std::size_t(rr) * std::size_t(width);
-            const double* up = rr > 0 ? z - width : nullptr;
-            const double* down = rr + 1 < readRows ? z + width : nullptr;
-            for (int c = 0; c < width; ++c) {
-                const double w = shares[std::size_t(c)];
-                if (!(w > 0) || !valid(z[c])) {
-                    continue;
-                }
-                const auto at = std::upper_bound(levels.begin(), levels.end(), z[c]);
-                bands[std::size_t(at - levels.begin())] += w;
-                if (c > 0 && c + 1 < width && up && down && valid(z[c - 1]) && valid(z[c + 1]) &&
-                    valid(up[c]) && valid(down[c])) {
-                    const double gx = (z[c + 1] - z[c - 1]) / (2 * dxm);
-                    const double gy = (down[c] - up[c]) / (2 * dym);
-                    slopeSum += w * std::hypot(gx, gy);
-                    slopeShare += w;
-                }
-            }
-        }
-        if (!second.Report(double(top + rows) / height)) {
-            out.cancelled = true;
-            return fail(tx(u"Prekinuto.", u"Cancelled."));
+    } else {
+        const Sweep second =
+            sweep(ProgressRange{progress, 0.15, 0.25, tx(u"Povrsine", u"Areas")},
+                  [&](int c, int, double w, const float* z, const float*, const float*) {
+                      const double v = z[c];
+                      auto k = (long long)std::clamp(std::floor((v - h0) / dh) + 1, 0.0, double(n));
+                      while (k > 0 && v < levels[std::size_t(k - 1)]) {
+                          --k;
+                      }
+                      while (k < (long long)n && v >= levels[std::size_t(k)]) {
+                          ++k;
+                      }
+                      bands[std::size_t(k)] += w;
+                  });
+        if (second != Sweep::Done) {
+            return sweepFailed(second);
         }
     }
 
@@ -629,12 +683,12 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
             "NODATA=" + QByteArray::number(hasNodata ? nodata : -3.0e38, 'g', 17);
         const char* options2[] = {"ID_FIELD=0", "ELEV_FIELD=1", fixed.constData(),
                                   nodataOption.constData(), nullptr};
-        ProgressRange third{progress, 0.2, 0.95, tx(u"Izohipse", u"Contours")};
+        ProgressRange third{progress, 0.25, 0.95, tx(u"Izohipse", u"Contours")};
         const CPLErr err =
             GDALContourGenerateEx(clip->GetRasterBand(1), OGRLayer::ToHandle(&sink),
                                   const_cast<char**>(options2), GdalProgress, &third);
         if (err != CE_None) {
-            if (!progress.Report(0.2, third.stage)) {
+            if (!progress.Report(0.25, third.stage)) {
                 out.cancelled = true;
                 return fail(tx(u"Prekinuto.", u"Cancelled."));
             }
