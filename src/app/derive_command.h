@@ -1,10 +1,15 @@
 #pragma once
 
-#include <QStringList>
+#include "command_line.h"
+#include "gis/derive_for_file.h"
 
-// korbal --derive ...: topography and drainage from a DEM. Returns the exit code.
-int RunDeriveCommand(const QStringList& arguments, int defaultLanguage);
+#include <QString>
+#include <optional>
 
-// The usage lines and option texts of --derive, for the command line's help.
-extern const char* const DeriveUsage;
-extern const char* const DeriveOptions;
+// The --derive options as a derivation; empty with the reason when they do not fit together.
+std::optional<korbal::DeriveCommand> DeriveCommandOf(const ParsedCommandLine& parsed, int language,
+                                                     QString& problem);
+
+// Runs the derivation, with a progress bar on standard error when it is a terminal; returns the
+// exit code.
+int RunDerive(const korbal::DeriveCommand& command);
