@@ -63,6 +63,11 @@ TEST_F(Refusals, BadInputGivesOneClearMessageAndNoValues) {
                  Layer(wkbPolygon, Rectangle(600000, 4700500, 602000, 4702500), "far.gpkg");
          },
          QStringLiteral("The DEM and the outline do not overlap.")},
+        {"far beyond the grid's numbers",
+         [&](DeriveRequest& r) {
+             r.basinPath = Layer(wkbPolygon, Rectangle(-4e13, 4e13, -3e13, 5e13), "beyond.gpkg");
+         },
+         QStringLiteral("The DEM and the outline do not overlap.")},
         {"half outside",
          [&](DeriveRequest& r) {
              r.basinPath =

@@ -5,6 +5,13 @@
 
 namespace korbal {
 
+namespace {
+// floor or ceil as an int, held within [low, high] first: far-off outlines stay defined.
+int Whole(double value, int low, int high) {
+    return std::isnan(value) ? low : int(std::clamp(value, double(low), double(high)));
+}
+} // namespace
+
 CellCoverage::CellCoverage(const GisOutline& outline, int columns, int rows)
     : rowEdges_(std::size_t(std::max(rows, 0))), columns_(columns), rows_(rows) {
     // With u to the right and v downwards, an exterior ring of positive signed area (u, v) gives
@@ -22,8 +29,8 @@ CellCoverage::CellCoverage(const GisOutline& outline, int columns, int rows)
             const int e = int(edges_.size());
             edges_.push_back({a.x, a.y, b.x, b.y});
             const double low = std::min(a.y, b.y), high = std::max(a.y, b.y);
-            const int r0 = std::max(0, int(std::floor(low)));
-            const int r1 = std::min(rows_ - 1, int(std::ceil(high)) - 1);
+            const int r0 = Whole(std::floor(low), 0, rows_);
+            const int r1 = Whole(std::ceil(high) - 1, -1, rows_ - 1);
             for (int r = r0; r <= r1; ++r) {
                 rowEdges_[std::size_t(r)].push_back(e);
             }
@@ -70,8 +77,8 @@ void CellCoverage::Row(int r, std::vector<double>& shares) const {
         }
         // Borders crossing the piece: dv * (X - umin)^2 / (2 |du|).
         const double du = umax - umin;
-        const int c0 = std::max(0, int(std::floor(umin)) + 1);
-        const int c1 = std::min(columns_, int(first) - 1);
+        const int c0 = Whole(std::floor(umin) + 1, 0, columns_ + 1);
+        const int c1 = Whole(first - 1, -1, columns_);
         for (int c = c0; c <= c1; ++c) {
             if (double(c) > umin && double(c) < umax) {
                 const double d = double(c) - umin;

@@ -367,7 +367,7 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
                            u"The outline cannot be transformed to geographic coordinates.") +
                         reason());
         }
-        const int zone = std::clamp(int(std::floor((lon + 180) / 6)) + 1, 1, 60);
+        const int zone = int(std::clamp(std::floor((lon + 180) / 6) + 1, 1.0, 60.0));
         const int epsg = (lat >= 0 ? 32600 : 32700) + zone;
         auto utm = std::make_unique<OGRSpatialReference>();
         utm->importFromEPSG(epsg);
@@ -434,13 +434,15 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
     double umin, vmin, umax, vmax;
     grid.Envelope(umin, vmin, umax, vmax);
     const int sizeX = source->GetRasterXSize(), sizeY = source->GetRasterYSize();
-    const int c0 = std::max(0, int(std::floor(umin)) - 1),
-              c1 = std::min(sizeX, int(std::ceil(umax)) + 1);
-    const int r0 = std::max(0, int(std::floor(vmin)) - 1),
-              r1 = std::min(sizeY, int(std::ceil(vmax)) + 1);
+    // Held within the raster before becoming ints: an outline far off stays defined.
+    const auto whole = [](double v, int high) {
+        return std::isnan(v) ? 0 : int(std::clamp(v, 0.0, double(high)));
+    };
+    const int c0 = whole(std::floor(umin) - 1, sizeX), c1 = whole(std::ceil(umax) + 1, sizeX);
+    const int r0 = whole(std::floor(vmin) - 1, sizeY), r1 = whole(std::ceil(vmax) + 1, sizeY);
     const QString noOverlap =
         tx(u"DEM i granica sliva se ne preklapaju.", u"The DEM and the outline do not overlap.");
-    if (c0 >= c1 || r0 >= r1) {
+    if (c0 >= c1 || r0 >= r1 || !std::isfinite(umin + umax + vmin + vmax)) {
         return fail(noOverlap);
     }
     const int width = c1 - c0, height = r1 - r0;
