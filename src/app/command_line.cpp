@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "analysis/sensitivity_for_file.h"
 #include "data/basin_state.h"
 #include "data/language_file.h"
 #include "data/number_parsing.h"
@@ -23,6 +24,9 @@ const char* const Usage =
     "              [--no-input] [--no-results] [--no-comments]\n"
     "       korbal --measure DRAWING.plt [--reference N LENGTH]\n"
     "              [--png OUT.png [--object M] [--centre-line]] [--language en|sr]\n"
+    "       korbal --sensitivity BASIN.sli [--percent P] [--runs N] [--seed S]\n"
+    "              [--range SYMBOL=MIN:MODE:MAX|SYMBOL=MIN:MAX]... [--output OUT.csv|OUT.xlsx]\n"
+    "              [--png OUT.png] [--language en|sr] [--yes]\n"
     "       korbal --help | --version\n"
     "\n"
     "Erosion and runoff characteristics of a drainage basin.\n"
@@ -44,6 +48,16 @@ const char* const Usage =
     "  --png OUT.png        write the drawing's 400 x 300 picture, with the reference\n"
     "                       polyline and the object M (default 1) marked, and with\n"
     "                       --centre-line the object's centre line\n"
+    "  --sensitivity BASIN.sli  compute the basin as --results does, then move each input\n"
+    "                       the results Z, Wgod, Ggod, Ggod/km2 and Qmax use by -P and +P %\n"
+    "                       (default 10) and print the change of each result in % (CSV)\n"
+    "  --runs N             instead, a Monte Carlo run of N draws (at most 10000000): P5,\n"
+    "                       P50, P95 and mean of each result and the category probabilities\n"
+    "  --seed S             the draws' seed (default 1): the same seed, the same numbers\n"
+    "  --range SYMBOL=MIN:MODE:MAX  a triangular range of an input (MIN:MAX: uniform),\n"
+    "                       replacing the default (Y, Xa, phi +-20 %, t0 +-1, Hgod +-10 %)\n"
+    "  --output OUT         write the table to OUT (.csv or .xlsx) instead\n"
+    "  --png OUT.png        (with --sensitivity) the tornado chart or the histogram\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
     "\n"
@@ -51,11 +65,56 @@ const char* const Usage =
     "or a question's answer ended the command, 64 wrong usage. --measure: 0 measured,\n"
     "1 the drawing is faulty (what was read is printed) or a file cannot be read or\n"
     "written, 2 a polyline number beyond the drawing. --report: as --results, and 3 the\n"
-    "report cannot be written.\n";
+    "report cannot be written. --sensitivity: as --results, 3 a file cannot be written.\n";
 
 int DefaultLanguage() {
     return korbal::ReadLanguageFile(
         korbal::LanguageFilePath(QCoreApplication::applicationDirPath()));
+}
+
+// --sensitivity and its own options; nothing else goes with them.
+int RunSensitivity(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    korbal::SensitivityRequest request;
+    QString languageOption;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (a == QLatin1String("--sensitivity") && hasValue && request.basinPath.isEmpty()) {
+            request.basinPath = arguments[++i];
+        } else if (a == QLatin1String("--percent") && hasValue) {
+            request.percent = arguments[++i];
+        } else if (a == QLatin1String("--runs") && hasValue) {
+            request.runs = arguments[++i];
+        } else if (a == QLatin1String("--seed") && hasValue) {
+            request.seed = arguments[++i];
+        } else if (a == QLatin1String("--range") && hasValue) {
+            request.ranges << arguments[++i];
+        } else if (a == QLatin1String("--output") && hasValue) {
+            request.outputPath = arguments[++i];
+        } else if (a == QLatin1String("--png") && hasValue) {
+            request.pngPath = arguments[++i];
+        } else if (a == QLatin1String("--language") && hasValue) {
+            languageOption = arguments[++i];
+        } else if (a == QLatin1String("--yes")) {
+            request.answerYes = true;
+        } else {
+            err << "korbal: unexpected argument '" << a << "'\n" << Usage;
+            return UsageError;
+        }
+    }
+    request.language = DefaultLanguage();
+    if (languageOption == QLatin1String("sr")) {
+        request.language = korbal::SerbianLanguage;
+    } else if (languageOption == QLatin1String("en")) {
+        request.language = korbal::EnglishLanguage;
+    } else if (!languageOption.isEmpty()) {
+        err << "korbal: --language takes en or sr\n";
+        return UsageError;
+    }
+    const korbal::ResultsRun run = korbal::SensitivityForFile(request);
+    out << run.standardOutput;
+    err << run.standardError;
+    return run.exitCode;
 }
 
 } // namespace
@@ -63,6 +122,9 @@ int DefaultLanguage() {
 int RunCommandLine(const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (arguments.contains(QStringLiteral("--sensitivity"))) {
+        return RunSensitivity(arguments, out, err);
+    }
     QString basin;
     QString languageOption;
     bool results = false;
