@@ -291,8 +291,12 @@ TEST(MonteCarloRanges, ParsesTheUsableAndNamesWhatIsWrong) {
         QString error;
         const auto range = ParseRange(QString::fromUtf8(c.text), base, EnglishLanguage, error);
         EXPECT_EQ(range, c.range) << c.text;
-        EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error)))
-            << c.text << ": " << error.toStdString();
+        if (c.range) {
+            EXPECT_TRUE(error.isEmpty()) << c.text;
+        } else {
+            EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error)))
+                << c.text << ": " << error.toStdString();
+        }
     }
     QString error;
     ParseRange(QStringLiteral("Q=1:2"), base, SerbianLanguage, error);

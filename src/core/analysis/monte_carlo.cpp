@@ -286,37 +286,59 @@ MonteCarloOutcome RunMonteCarlo(const BasinState& base, const MonteCarloSettings
     }
 
     BasinEvaluator baseline(base);
-    for (std::size_t r = 0; r < resultCount; ++r) {
-        const ResultIndex index = results[r];
-        ResultSummary summary;
-        summary.result = index;
-        if (baseline.BaseIsComputed(index)) {
-            summary.base = baseline.BaseValue(index);
-        }
-        std::vector<double> computed;
-        computed.reserve(static_cast<std::size_t>(runs));
-        std::array<long long, 6> counts{};
-        for (long long i = 0; i < runs; ++i) {
-            const double v = values[r * runs + i];
-            ++counts[categories[r * runs + i]]; // 0 for a draw not computed
-            if (!std::isnan(v)) {
-                computed.push_back(v);
+    outcome.summaries.resize(resultCount);
+    std::vector<std::array<long long, 6>> counts(resultCount);
+    std::vector<std::vector<double>> computed(resultCount);
+    // The results are summarised side by side, each on its own thread.
+    std::atomic<std::size_t> nextResult{0};
+    const auto summarise = [&] {
+        for (std::size_t r = nextResult++; r < resultCount; r = nextResult++) {
+            ResultSummary& summary = outcome.summaries[r];
+            summary.result = results[r];
+            if (baseline.BaseIsComputed(results[r])) {
+                summary.base = baseline.BaseValue(results[r]);
+            }
+            computed[r].reserve(static_cast<std::size_t>(runs));
+            for (long long i = 0; i < runs; ++i) {
+                const double v = values[r * runs + i];
+                ++counts[r][categories[r * runs + i]]; // 0 for a draw not computed
+                if (!std::isnan(v)) {
+                    computed[r].push_back(v);
+                }
+            }
+            summary.notComputed = runs - static_cast<long long>(computed[r].size());
+            if (results[r] == Result::GgodKm2 || results[r] == Result::Z) {
+                // The histogram's values in run order, before Summarise reorders them.
+                std::vector<double> copy = computed[r];
+                Summarise(computed[r], summary);
+                computed[r] = std::move(copy);
+            } else {
+                Summarise(computed[r], summary);
+                computed[r] = {};
             }
         }
-        if (index == Result::Z) {
+    };
+    threads.clear();
+    for (int t = 0; t < std::min<int>(helpers, static_cast<int>(resultCount) - 1); ++t) {
+        threads.emplace_back(summarise);
+    }
+    summarise();
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    for (std::size_t r = 0; r < resultCount; ++r) {
+        if (results[r] == Result::Z) {
             outcome.hasErosionCategories = true;
-            outcome.erosionCategories = counts;
-        } else if (index == Result::GgodKm2) {
+            outcome.erosionCategories = counts[r];
+        } else if (results[r] == Result::GgodKm2) {
             outcome.hasSpecificLossCategories = true;
-            outcome.specificLossCategories = counts;
+            outcome.specificLossCategories = counts[r];
         }
-        if (index == Result::GgodKm2 || (index == Result::Z && outcome.histogramResult == 0)) {
-            outcome.histogramResult = index;
-            outcome.histogramValues = computed;
+        if (results[r] == Result::GgodKm2 ||
+            (results[r] == Result::Z && outcome.histogramResult == 0)) {
+            outcome.histogramResult = results[r];
+            outcome.histogramValues = std::move(computed[r]);
         }
-        summary.notComputed = runs - static_cast<long long>(computed.size());
-        Summarise(computed, summary);
-        outcome.summaries.push_back(summary);
     }
     return outcome;
 }

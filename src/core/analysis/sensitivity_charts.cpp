@@ -76,8 +76,9 @@ HistogramChartData HistogramChartFor(const MonteCarloOutcome& outcome, int langu
                             QStringLiteral("II"), QStringLiteral("I")};
     const double infinity = std::numeric_limits<double>::infinity();
     for (int i = 0; i < 5; ++i) {
-        data.bands.push_back({i == 0 ? -infinity : bounds[i - 1], i == 4 ? infinity : bounds[i],
-                              names[i], CategoryColours[4 - i]});
+        data.bands.push_back({i == 0 ? -infinity : static_cast<double>(bounds[i - 1]),
+                              i == 4 ? infinity : static_cast<double>(bounds[i]), names[i],
+                              CategoryColours[4 - i]});
     }
     for (const ResultSummary& s : outcome.summaries) {
         if (s.result == index && s.base) {

@@ -29,17 +29,18 @@ const std::vector<ResultIndex>& ResultOperands(ResultIndex index) {
     return operands[index];
 }
 
-bool Computed(const BasinState& state, ResultIndex index) {
-    const long double value = state.ResultValues[index];
-    if (!std::isfinite(value) || value == NotComputed) {
-        return false;
-    }
-    for (ResultIndex operand : ResultOperands(index)) {
-        if (!Computed(state, operand)) {
-            return false;
+// Every operand has a lower index than its result, so one pass in index order settles all.
+Flags22 ComputedFlags(const BasinState& state) {
+    Flags22 computed{};
+    for (ResultIndex index = 1; index <= ResultCount; ++index) {
+        const long double value = state.ResultValues[index];
+        bool ok = std::isfinite(value) && value != NotComputed;
+        for (ResultIndex operand : ResultOperands(index)) {
+            ok = ok && computed[operand];
         }
+        computed[index] = ok;
     }
-    return true;
+    return computed;
 }
 
 } // namespace
@@ -134,7 +135,7 @@ std::optional<InputTag> InputForSymbol(const QString& text) {
 
 int ErosionCategory(long double z) {
     for (int i = 3; i >= 0; --i) {
-        if (z > static_cast<long double>(ErosionCategoryBounds[i])) {
+        if (z > ErosionCategoryBounds[i]) {
             return 4 - i;
         }
     }
@@ -143,7 +144,7 @@ int ErosionCategory(long double z) {
 
 int SpecificLossCategory(long double specificLoss) {
     for (int i = 3; i >= 0; --i) {
-        if (specificLoss > static_cast<long double>(SpecificLossCategoryBounds[i])) {
+        if (specificLoss > SpecificLossCategoryBounds[i]) {
             return 4 - i;
         }
     }
@@ -152,7 +153,8 @@ int SpecificLossCategory(long double specificLoss) {
 
 BasinEvaluator::BasinEvaluator(const BasinState& base)
     : base_(base), work_(base),
-      returnPeriodPosition_(ReturnPeriodPosition(std::llround(base.InputValues[Input::Up]))) {}
+      returnPeriodPosition_(ReturnPeriodPosition(std::llround(base.InputValues[Input::Up]))),
+      baseComputed_(ComputedFlags(base)), computed_(baseComputed_) {}
 
 void BasinEvaluator::SetInput(InputTag tag, long double value) {
     if (IsSeriesInput(tag)) {
@@ -179,10 +181,11 @@ void BasinEvaluator::RestoreInputs() {
 void BasinEvaluator::Compute() {
     work_.ResetResults();
     ComputeFromSeries(work_, returnPeriodPosition_);
+    computed_ = ComputedFlags(work_);
 }
 
 bool BasinEvaluator::IsComputed(ResultIndex index) const {
-    return Computed(work_, index);
+    return computed_[index];
 }
 
 long double BasinEvaluator::BaseInput(InputTag tag) const {
@@ -190,7 +193,7 @@ long double BasinEvaluator::BaseInput(InputTag tag) const {
 }
 
 bool BasinEvaluator::BaseIsComputed(ResultIndex index) const {
-    return Computed(base_, index);
+    return baseComputed_[index];
 }
 
 } // namespace korbal

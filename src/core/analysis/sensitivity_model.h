@@ -39,9 +39,10 @@ std::optional<InputTag> InputForSymbol(const QString& text);
 // by the bounds the report's interpretation uses ("above" is strictly greater).
 int ErosionCategory(long double z);
 int SpecificLossCategory(long double specificLoss);
-// The lower bounds of categories IV, III, II and I, ascending.
-inline constexpr std::array<double, 4> ErosionCategoryBounds{0.2, 0.4, 0.7, 1.0};
-inline constexpr std::array<double, 4> SpecificLossCategoryBounds{500, 1000, 1500, 3000};
+// The lower bounds of categories IV, III, II and I, ascending, in the width the computation
+// uses (0.7 as a double lies below 0.7 as a long double).
+inline constexpr std::array<long double, 4> ErosionCategoryBounds{0.2L, 0.4L, 0.7L, 1.0L};
+inline constexpr std::array<long double, 4> SpecificLossCategoryBounds{500, 1000, 1500, 3000};
 
 // Computes the basin again with some inputs changed, leaving the basin itself alone. The
 // working copy is kept between evaluations, so evaluating allocates nothing beyond what the
@@ -72,6 +73,8 @@ private:
     BasinState base_;
     BasinState work_;
     int returnPeriodPosition_ = -1;
+    Flags22 baseComputed_{};
+    Flags22 computed_{};
 };
 
 } // namespace korbal

@@ -6,8 +6,8 @@
 #include "sensitivity_one_at_a_time.h"
 
 #include <QByteArray>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
