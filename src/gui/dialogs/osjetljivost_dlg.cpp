@@ -128,6 +128,7 @@ void TOsjetljivostDlg::FormCreate() {
     RangeGrid->setHorizontalHeaderLabels({t("Ulazni podatak", "Input"), QStringLiteral("Min"),
                                           t("Mod", "Mode"), QStringLiteral("Max")});
     RangeGrid->verticalHeader()->hide();
+    RangeGrid->verticalHeader()->setDefaultSectionSize(20);
     RangeGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     RangeGrid->setMaximumHeight(130);
     RangeGrid->setToolTip(t("Prazan Mod: uniformna raspodjela; prazan red: ulaz se ne mijenja.",
@@ -140,19 +141,21 @@ void TOsjetljivostDlg::FormCreate() {
     tornadoView_->setMinimumHeight(220);
     OneAtATimeGrid = new QTableWidget(oneAtATime);
     OneAtATimeGrid->verticalHeader()->hide();
+    OneAtATimeGrid->verticalHeader()->setDefaultSectionSize(20);
     Tabs->addTab(oneAtATime, t("Jedan po jedan", "One at a time"));
     auto* monteCarlo = new QSplitter(Qt::Vertical, Tabs);
     histogramView_ = new ChartView(monteCarlo);
     histogramView_->setMinimumHeight(220);
     SummaryGrid = new QTableWidget(monteCarlo);
     SummaryGrid->verticalHeader()->hide();
+    SummaryGrid->verticalHeader()->setDefaultSectionSize(20);
     SummaryGrid->horizontalHeader()->hide();
     Tabs->addTab(monteCarlo, t("Monte Karlo", "Monte Carlo"));
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setWordWrap(true);
     CopyBtn = new QPushButton(t("Kopiraj", "Copy"), this);
-    SaveBtn = new QPushButton(t("Snimi kao...", "Save as..."), this);
+    SaveBtn = new QPushButton(t("Snimi kao…", "Save as…"), this);
     CloseBtn = new QPushButton(t("Zatvori", "Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(statusLabel_, 1);
@@ -180,10 +183,17 @@ void TOsjetljivostDlg::FillRanges() {
         ResultBox->addItem(SensitivityResultSymbol(index));
     }
     const std::vector<InputRange> defaults = DefaultRanges(base_);
+    // The ranged inputs first, then the others in tag order.
+    std::vector<InputTag> tags;
+    for (const InputRange& range : defaults) {
+        tags.push_back(range.tag);
+    }
     for (InputTag tag : SensitiveInputs(base_, results)) {
-        if (IsSeriesInput(tag)) {
-            continue;
+        if (!IsSeriesInput(tag) && std::find(tags.begin(), tags.end(), tag) == tags.end()) {
+            tags.push_back(tag);
         }
+    }
+    for (InputTag tag : tags) {
         const int row = RangeGrid->rowCount();
         RangeGrid->insertRow(row);
         auto* name = ReadOnlyItem(SensitivitySymbol(tag), false);
