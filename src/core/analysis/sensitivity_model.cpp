@@ -8,43 +8,6 @@
 
 namespace korbal {
 
-namespace {
-
-// Results whose value the analysed ones are built from: a result is not computed when one of
-// these is not, even if its own value looks like a number.
-const std::vector<ResultIndex>& ResultOperands(ResultIndex index) {
-    static const std::array<std::vector<ResultIndex>, ResultCount + 1> operands = [] {
-        std::array<std::vector<ResultIndex>, ResultCount + 1> o;
-        using namespace Result;
-        o[D] = {Hsr};
-        o[TwoGDF] = {D};
-        o[Qmax] = {A, S1, S2, W, TwoGDF};
-        o[Z] = {Isr};
-        o[Wgod] = {T, Z};
-        o[Ru] = {D};
-        o[Ggod] = {Wgod, Ru};
-        o[GgodKm2] = {Ggod};
-        return o;
-    }();
-    return operands[index];
-}
-
-// Every operand has a lower index than its result, so one pass in index order settles all.
-Flags22 ComputedFlags(const BasinState& state) {
-    Flags22 computed{};
-    for (ResultIndex index = 1; index <= ResultCount; ++index) {
-        const long double value = state.ResultValues[index];
-        bool ok = std::isfinite(value) && value != NotComputed;
-        for (ResultIndex operand : ResultOperands(index)) {
-            ok = ok && computed[operand];
-        }
-        computed[index] = ok;
-    }
-    return computed;
-}
-
-} // namespace
-
 std::vector<ResultIndex> AnalysedResults(const BasinState& state) {
     std::vector<ResultIndex> results;
     for (ResultIndex index : SensitivityResultOrder) {
@@ -153,8 +116,7 @@ int SpecificLossCategory(long double specificLoss) {
 
 BasinEvaluator::BasinEvaluator(const BasinState& base)
     : base_(base), work_(base),
-      returnPeriodPosition_(ReturnPeriodPosition(std::llround(base.InputValues[Input::Up]))),
-      baseComputed_(ComputedFlags(base)), computed_(baseComputed_) {}
+      returnPeriodPosition_(ReturnPeriodPosition(std::llround(base.InputValues[Input::Up]))) {}
 
 void BasinEvaluator::SetInput(InputTag tag, long double value) {
     if (IsSeriesInput(tag)) {
@@ -179,13 +141,11 @@ void BasinEvaluator::RestoreInputs() {
 }
 
 void BasinEvaluator::Compute() {
-    work_.ResetResults();
-    ComputeFromSeries(work_, returnPeriodPosition_);
-    computed_ = ComputedFlags(work_);
+    ComputeFromSeries(work_, returnPeriodPosition_); // starts from every result not computed
 }
 
 bool BasinEvaluator::IsComputed(ResultIndex index) const {
-    return computed_[index];
+    return work_.IsComputed(index);
 }
 
 long double BasinEvaluator::BaseInput(InputTag tag) const {
@@ -193,7 +153,7 @@ long double BasinEvaluator::BaseInput(InputTag tag) const {
 }
 
 bool BasinEvaluator::BaseIsComputed(ResultIndex index) const {
-    return baseComputed_[index];
+    return base_.IsComputed(index);
 }
 
 } // namespace korbal

@@ -59,7 +59,7 @@ public:
     void RestoreInputs();
     void Compute();
 
-    // A result counts when it was computed and is a finite number.
+    // As the computation records it: guard held, operands computed, value finite.
     bool IsComputed(ResultIndex index) const;
     long double Value(ResultIndex index) const { return work_.ResultValues[index]; }
 
@@ -73,8 +73,6 @@ private:
     BasinState base_;
     BasinState work_;
     int returnPeriodPosition_ = -1;
-    Flags22 baseComputed_{};
-    Flags22 computed_{};
 };
 
 } // namespace korbal
