@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <array>
+#include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -195,6 +197,23 @@ int RunMeasure(const ParsedCommandLine& parsed, int language, QTextStream& out, 
     return run.exitCode;
 }
 
+// A bar on standard error while a long run goes on, when that is a terminal.
+class TerminalProgress : public korbal::Progress {
+public:
+    bool Report(double fraction, const QString& stage) override {
+        const int percent = static_cast<int>(fraction * 100);
+        if (percent != shown_) {
+            shown_ = percent;
+            std::fprintf(stderr, "\r%s %3d %%%s", qPrintable(stage), percent,
+                         percent == 100 ? "\n" : "");
+        }
+        return true;
+    }
+
+private:
+    int shown_ = -1;
+};
+
 int RunSensitivity(const ParsedCommandLine& parsed, int language, QTextStream& out,
                    QTextStream& err) {
     if (!parsed.positional.isEmpty()) {
@@ -214,6 +233,10 @@ int RunSensitivity(const ParsedCommandLine& parsed, int language, QTextStream& o
     }
     request.outputPath = parsed.Value(QStringLiteral("--output"));
     request.pngPath = parsed.Value(QStringLiteral("--png"));
+    TerminalProgress bar;
+    if (isatty(fileno(stderr))) {
+        request.progress = &bar;
+    }
     const korbal::ResultsRun run = korbal::SensitivityForFile(request);
     out << run.standardOutput;
     err << run.standardError;

@@ -157,6 +157,32 @@ TEST(SensitivityCommand, RefusesWrongOptionsBeforeAndAfterReadingTheBasin) {
         run.standardError.contains(QStringLiteral("The selected results do not use Hgod.")));
 }
 
+TEST(SensitivityCommand, ReportsProgressAndEndsWhenCancelled) {
+    class Recording : public Progress {
+    public:
+        bool Report(double fraction, const QString& stage) override {
+            fractions.push_back(fraction);
+            stages << stage;
+            return fractions.size() < cancelAfter;
+        }
+        std::vector<double> fractions;
+        QStringList stages;
+        std::size_t cancelAfter = 1000;
+    } progress;
+    SensitivityRequest request = Request({"--runs", "5000"});
+    request.progress = &progress;
+    request.threads = 1;
+    EXPECT_EQ(SensitivityForFile(request).exitCode, 0);
+    ASSERT_EQ(progress.fractions.size(), 5u); // one report a block of 1024 runs
+    EXPECT_EQ(progress.fractions.back(), 1.0);
+    EXPECT_EQ(progress.stages.first(), QStringLiteral("Monte Carlo"));
+    progress.cancelAfter = 1;
+    progress.fractions.clear();
+    const ResultsRun cancelled = SensitivityForFile(request);
+    EXPECT_EQ(cancelled.exitCode, SensitivityCancelled);
+    EXPECT_TRUE(cancelled.standardOutput.isEmpty());
+}
+
 TEST(SensitivityCommand, WritesTheFilesWholeOrReportsWhyNot) {
     NeedGuiApplication();
     QTemporaryDir dir;

@@ -106,7 +106,11 @@ ResultsRun SensitivityForFile(const SensitivityRequest& request) {
             PutRange(settings.ranges, *range);
         }
         NoProgress quiet;
-        const MonteCarloOutcome outcome = RunMonteCarlo(state, settings, quiet);
+        const MonteCarloOutcome outcome =
+            RunMonteCarlo(state, settings, request.progress ? *request.progress : quiet);
+        if (outcome.cancelled) {
+            return Refuse(SensitivityCancelled, text("prekinuto", "cancelled"));
+        }
         tables = MonteCarloSheets(outcome, language);
         picture = [data = HistogramChartFor(outcome, language)](QPainter& p, const QRectF& r) {
             PaintHistogramChart(p, r, data);

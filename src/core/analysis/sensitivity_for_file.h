@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/progress.h"
 #include "results/results_for_file.h"
 
 #include <QString>
@@ -20,14 +21,16 @@ struct SensitivityRequest {
     QString outputPath; // .csv or .xlsx; standard output gets the CSV when empty
     QString pngPath;    // the tornado (one at a time) or the histogram (Monte Carlo)
     int threads = 0;
+    Progress* progress = nullptr; // the Monte Carlo run reports here; may cancel it
 };
 
 // Computes the basin as --results does (its exit codes and messages when that fails), then
 // the one-at-a-time table, or with runs the Monte Carlo summary. 64: an option's value is
-// wrong (the reason on standard error); 3: a file cannot be written.
+// wrong (the reason on standard error); 3: a file cannot be written; 4: the run was cancelled.
 ResultsRun SensitivityForFile(const SensitivityRequest& request);
 
 inline constexpr int SensitivityUsageError = 64;
 inline constexpr int SensitivityNotWritten = 3;
+inline constexpr int SensitivityCancelled = 4;
 
 } // namespace korbal
