@@ -1,6 +1,7 @@
 #include "analysis/monte_carlo.h"
 #include "analysis/sensitivity_model.h"
 #include "analysis/sensitivity_one_at_a_time.h"
+#include "analysis/sensitivity_tables.h"
 #include "results/results_command.h"
 #include "scripted_prompter.h"
 #include "test_support.h"
@@ -205,6 +206,10 @@ TEST(SensitivityOneAtATime, ResultsNotComputedAtTheBaseHaveNoChanges) {
         EXPECT_FALSE(row.elasticity[3].has_value());
         EXPECT_TRUE(row.plus[0].has_value());
     }
+    // The table says so in the user's language instead of leaving the cells empty.
+    const AnalysisTable sheet = OneAtATimeSheet(table, SerbianLanguage);
+    EXPECT_EQ(std::get<QString>(sheet.rows[0][5]), QStringLiteral("nije izračunato")); // Ggod -p
+    EXPECT_TRUE(std::holds_alternative<double>(sheet.rows[0][1]));                      // Z -p
 }
 
 // The distribution function of a range, written from its definition.

@@ -85,13 +85,18 @@ AnalysisTable OneAtATimeSheet(const OneAtATimeTable& table, int language) {
                             SensitivityResultSymbol(index);
     }
     for (const OneAtATimeRow& row : table.rows) {
+        // Empty means not computed, except where the base value is 0 (no relative change).
+        const auto cell = [&](const std::optional<long double>& value, std::size_t r) {
+            const bool zeroBase = table.baseValues[r] && *table.baseValues[r] == 0;
+            return value || zeroBase ? Number(value) : CellValue(NotComputedText(language));
+        };
         std::vector<CellValue> cells{SensitivitySymbol(row.tag)};
         for (std::size_t r = 0; r < table.results.size(); ++r) {
-            cells.push_back(Number(row.minus[r]));
-            cells.push_back(Number(row.plus[r]));
+            cells.push_back(cell(row.minus[r], r));
+            cells.push_back(cell(row.plus[r], r));
         }
         for (std::size_t r = 0; r < table.results.size(); ++r) {
-            cells.push_back(Number(row.elasticity[r]));
+            cells.push_back(cell(row.elasticity[r], r));
         }
         sheet.rows.push_back(std::move(cells));
     }
@@ -128,13 +133,14 @@ std::vector<AnalysisTable> MonteCarloSheets(const MonteCarloOutcome& outcome, in
                    << t(u"Nije izracunato", u"Not computed");
     for (const ResultSummary& s : outcome.summaries) {
         std::vector<CellValue> row{SensitivityResultSymbol(s.result),
-                                   SensitivityResultUnit(s.result), Number(s.base)};
+                                   SensitivityResultUnit(s.result),
+                                   s.base ? Number(s.base) : CellValue(NotComputedText(language))};
         if (s.computed > 0) {
             for (double v : {s.mean, s.p5, s.p50, s.p95, s.p50Low, s.p50High}) {
                 row.push_back(v);
             }
         } else {
-            row.insert(row.end(), 6, QString());
+            row.insert(row.end(), 6, NotComputedText(language));
         }
         row.push_back(static_cast<double>(s.computed));
         row.push_back(static_cast<double>(s.notComputed));
@@ -154,8 +160,7 @@ std::vector<AnalysisTable> MonteCarloSheets(const MonteCarloOutcome& outcome, in
         const double runs = static_cast<double>(std::max(1LL, outcome.settings.runs));
         for (int c = 1; c <= 6; ++c) {
             const int slot = c % 6; // I..V, then the draws not computed
-            std::vector<CellValue> row{c <= 5 ? CategoryNames[c - 1]
-                                              : t(u"nije izracunato", u"not computed")};
+            std::vector<CellValue> row{c <= 5 ? CategoryNames[c - 1] : NotComputedText(language)};
             if (outcome.hasErosionCategories) {
                 row.push_back(outcome.erosionCategories[slot] / runs * 100);
             }
