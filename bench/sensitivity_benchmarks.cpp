@@ -43,7 +43,14 @@ void MonteCarloMillionRuns(benchmark::State& state) {
         benchmark::DoNotOptimize(korbal::RunMonteCarlo(base, settings, quiet));
     }
 }
-BENCHMARK(MonteCarloMillionRuns)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Process CPU time: with two threads it is the work of both cores, so on an idle machine the
+// wall time approaches half of it.
+BENCHMARK(MonteCarloMillionRuns)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void OneAtATime(benchmark::State& state) {
     const korbal::BasinState base = WorkedExample();

@@ -340,6 +340,13 @@ TEST(SensitivityCharts, HistogramCountsEveryValueOnceAndShowsTheBands) {
     EXPECT_TRUE(bandV);
     EXPECT_TRUE(bandIV);
     EXPECT_TRUE(bar);
+
+    // Values one unit in the last place apart: the axis steps are finer than the values can
+    // tell apart, and painting still ends, with both values in their bins.
+    BinValues({1000, std::nextafter(1000.0, 2000.0)}, 40, data);
+    EXPECT_EQ(data.counts.front() + data.counts.back(), 2);
+    QPainter painter(&image);
+    PaintHistogramChart(painter, QRectF(0, 0, 600, 400), data);
 }
 
 } // namespace

@@ -125,7 +125,13 @@ void PaintHistogramChart(QPainter& painter, const QRectF& target, const Histogra
     painter.drawText(QRectF(target.left(), plot.bottom() - line / 2, countWidth, line),
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     const double step = TickStep(high - low);
-    for (double v = std::ceil(low / step) * step; v <= high + step * 1e-9; v += step) {
+    // Ticks counted, not stepped by adding: a step below the values' resolution would not move.
+    const double firstTick = std::ceil(low / step);
+    for (int i = 0; i <= 20; ++i) {
+        const double v = (firstTick + i) * step;
+        if (v > high + step * 1e-9) {
+            break;
+        }
         const double x = xOf(v);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
         const double shown = std::fabs(v) < step / 1000 ? 0 : v;

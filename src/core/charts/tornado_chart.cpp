@@ -78,12 +78,15 @@ void PaintTornadoChart(QPainter& painter, const QRectF& target, const TornadoCha
     };
 
     // Grid and axis labels.
+    const int ticks = std::min(40, static_cast<int>(std::lround(2 * limit / step)));
     painter.setPen(QColor(220, 220, 220));
-    for (double v = -limit; v <= limit + step / 2; v += step) {
+    for (int i = 0; i <= ticks; ++i) {
+        const double v = -limit + i * step;
         painter.drawLine(QPointF(xOf(v), plot.top()), QPointF(xOf(v), plot.bottom()));
     }
     painter.setPen(Qt::black);
-    for (double v = -limit; v <= limit + step / 2; v += step) {
+    for (int i = 0; i <= ticks; ++i) {
+        const double v = -limit + i * step;
         const double shown = std::fabs(v) < step / 1000 ? 0 : v;
         const QString text = QString::number(shown, 'g', 6);
         painter.drawText(QRectF(xOf(v) - 40, plot.bottom() + 2, 80, line),
