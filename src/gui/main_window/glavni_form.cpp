@@ -2,33 +2,36 @@
 
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
+#include "coefficients/land_use_exchange.h"
 #include "coefficients/unos_koeficijenata_dlg.h"
 #include "computation/erosion_computation.h"
 #include "computation/weighted_coefficient.h"
+#include "contour_tables_view.h"
+#include "data/dependency_table.h"
+#include "data/language_file.h"
+#include "data/number_format.h"
+#include "data/number_parsing.h"
+#include "data/text_routines.h"
 #include "dialogs/about_box.h"
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/help_file.h"
 #include "dialogs/help_router.h"
 #include "dialogs/podesavanje_dlg.h"
 #include "dialogs/pregled_rezultata_dlg.h"
-#include "results/results_command.h"
-#include "data/dependency_table.h"
-#include "data/language_file.h"
-#include "data/number_format.h"
-#include "data/number_parsing.h"
-#include "data/text_routines.h"
-#include "contour_tables_view.h"
 #include "drawing_group_view.h"
+#include "field_text.h"
 #include "main_window_keys.h"
 #include "main_window_texts.h"
+#include "results/results_command.h"
 #include "ui_glavni_form.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -59,13 +62,22 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
                                                   ui_->FUpButton, ui_->FDownButton, ui_->Marker);
     SetUpLooks();
     ConnectFields();
-    drawing_ = new DrawingGroupView(
-        {ui_->Image2, ui_->SpeedButton12, ui_->ScrollBar1, ui_->ScrollBar2, ui_->Label5,
-         ui_->Label22, ui_->Edit1, ui_->Edit3, ui_->Edit13, ui_->Edit14, ui_->CheckBox1,
-         {ui_->Label3, ui_->Label23, ui_->Label48}},
-        {prompter_, [this] { return state_.Language; }, [this] { return FileDirectory(); },
-         [this](InputTag tag) { return Field(tag); }},
-        this);
+    drawing_ = new DrawingGroupView({ui_->Image2,
+                                     ui_->SpeedButton12,
+                                     ui_->ScrollBar1,
+                                     ui_->ScrollBar2,
+                                     ui_->Label5,
+                                     ui_->Label22,
+                                     ui_->Edit1,
+                                     ui_->Edit3,
+                                     ui_->Edit13,
+                                     ui_->Edit14,
+                                     ui_->CheckBox1,
+                                     {ui_->Label3, ui_->Label23, ui_->Label48}},
+                                    {prompter_, [this] { return state_.Language; },
+                                     [this] { return FileDirectory(); },
+                                     [this](InputTag tag) { return Field(tag); }},
+                                    this);
 
     // Start-up in the order the user sees its effects: language, captions, size, drawing
     // area, selection, then the basin.
@@ -77,6 +89,9 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    if (const QScreen* shown = screen()) {
+        move(shown->availableGeometry().center() - rect().center());
+    }
     QPixmap black(400, 300);
     black.fill(Qt::black);
     ui_->Image2->setPixmap(black);
@@ -92,7 +107,9 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
 
 TGlavniForm::~TGlavniForm() = default;
 
-Prompter& TGlavniForm::Ask() { return *prompter_; }
+Prompter& TGlavniForm::Ask() {
+    return *prompter_;
+}
 
 void TGlavniForm::ReadLanguageFile() {
     state_.Language = korbal::ReadLanguageFile(LanguageFilePath(programDirectory_));
@@ -126,7 +143,9 @@ QLineEdit* TGlavniForm::Field(InputTag tag) const {
     return nullptr;
 }
 
-QComboBox* TGlavniForm::ReturnPeriodList() const { return ui_->ComboBox1; }
+QComboBox* TGlavniForm::ReturnPeriodList() const {
+    return ui_->ComboBox1;
+}
 
 void TGlavniForm::ConnectFields() {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
@@ -161,8 +180,8 @@ void TGlavniForm::MarkModified() {
 void TGlavniForm::ApplyLanguage() {
     const int language = state_.Language;
     for (const WindowText& text : MainWindowTexts()) {
-        const QString value = QString::fromUtf16(language == SerbianLanguage ? text.serbian
-                                                                             : text.english);
+        const QString value =
+            QString::fromUtf16(language == SerbianLanguage ? text.serbian : text.english);
         for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
             QObject* control = findChild<QObject*>(name);
             if (control == nullptr) {
@@ -252,11 +271,11 @@ void TGlavniForm::LoadBasin(const QString& path) {
     state_.SelectedOutputs = basin.selectedOutputs;
     state_.CategoryShares = basin.shares;
     UpdateInputFields();
-    ui_->Edit5->setText(basin.name);
-    ui_->Edit15->setText(basin.year);
+    ShowFromStart(ui_->Edit5, basin.name);
+    ShowFromStart(ui_->Edit15, basin.year);
     for (InputTag tag = 1; tag <= InputCount; ++tag) {
         if (HasTextField(tag) && state_.RequiredInputs[tag]) {
-            Field(tag)->setText(basin.fields[tag]);
+            WriteField(tag, basin.fields[tag]);
         }
     }
     tables_->SetRows(basin.lizRows, basin.fRows);
@@ -267,9 +286,9 @@ void TGlavniForm::LoadBasin(const QString& path) {
 void TGlavniForm::FinishFileCommand(const FileOutcome& outcome) {
     // Both file errors are captioned "Saving", the load's as well.
     if (!outcome.ok) {
-        Ask().ShowWarning(PickText(state_.Language, QStringLiteral("Snimanje"),
-                                   QStringLiteral("Saving")),
-                          outcome.message);
+        Ask().ShowWarning(
+            PickText(state_.Language, QStringLiteral("Snimanje"), QStringLiteral("Saving")),
+            outcome.message);
         return;
     }
     modified_ = false;
@@ -310,7 +329,7 @@ void TGlavniForm::RunResults() {
 void TGlavniForm::WriteBackRedistribution(const BasinSnapshot& rewritten) {
     for (InputTag tag = Input::fp; tag <= Input::fg; ++tag) {
         if (Field(tag)->text() != rewritten.fields[tag]) {
-            Field(tag)->setText(rewritten.fields[tag]);
+            WriteField(tag, rewritten.fields[tag]);
         }
     }
     if (tables_->FRows() != rewritten.fRows) {
@@ -384,29 +403,27 @@ void TGlavniForm::Button2Click() {
 }
 
 void TGlavniForm::Button3Click() {
-    LandUseExchange exchange; // a disabled field stays -1
-    const std::pair<InputTag, long double*> landUse[] = {
-        {Input::fs, &exchange.fs}, {Input::ft, &exchange.ft}, {Input::fg, &exchange.fg}};
-    for (const auto& [tag, value] : landUse) {
-        if (!Field(tag)->isEnabled()) {
-            continue;
+    std::array<std::optional<QString>, 3> texts;
+    const InputTag landUse[] = {Input::fs, Input::ft, Input::fg};
+    for (int i = 0; i < 3; ++i) {
+        if (Field(landUse[i])->isEnabled()) {
+            texts[i] = Field(landUse[i])->text();
         }
-        const QString text = TrimSpaces(Field(tag)->text());
-        const std::optional<long double> number = TryParseNumber(text);
-        if (!number) {
-            // Reported as any unforeseen conversion error is; the dialog needs the number.
-            Ask().ShowWarning(QStringLiteral("Korbal"),
-                              QString::fromUtf8(ConversionError(text).what()));
-            return;
-        }
-        *value = *number;
     }
+    const LandUseReading read = ReadLandUseFields(state_.Language, texts);
+    if (read.unreadable != 0) {
+        Field(read.unreadable)->setFocus();
+        Ask().ShowWarning(read.caption, read.message);
+        return;
+    }
+    LandUseExchange exchange = read.exchange;
     if (!EditCoefficientShares(2, exchange)) {
         return;
     }
-    for (const auto& [tag, value] : landUse) {
-        if (*value >= 0) {
-            Field(tag)->setText(FormatFixed(*value, 5, 12));
+    const long double values[] = {exchange.fs, exchange.ft, exchange.fg};
+    for (int i = 0; i < 3; ++i) {
+        if (values[i] >= 0) {
+            WriteField(landUse[i], FormatFixed(values[i], 5, 12));
         }
     }
     WriteCoefficient(2);
@@ -434,8 +451,12 @@ bool TGlavniForm::EditCoefficientShares(CoefficientTable table, LandUseExchange&
 }
 
 void TGlavniForm::WriteCoefficient(CoefficientTable table) {
-    Field(Input::Y + table - 1)
-        ->setText(FormatGeneral(WeightedCoefficient(state_.CategoryShares, table)));
+    WriteField(Input::Y + table - 1,
+               FormatGeneral(WeightedCoefficient(state_.CategoryShares, table)));
+}
+
+void TGlavniForm::WriteField(InputTag tag, const QString& text) {
+    ShowFromStart(Field(tag), text);
 }
 
 void TGlavniForm::OpenSettings() {
