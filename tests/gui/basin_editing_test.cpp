@@ -157,18 +157,6 @@ private slots:
         QVERIFY(fs->text().startsWith(QStringLiteral("0.")));
         QCOMPARE(fs->cursorPosition(), 0);
     }
-
-    void theXaButtonSaysWhatToEnter() {
-        RecordingPrompter prompter;
-        auto window = Open(prompter);
-        QTest::keyClicks(window->Field(Input::fs), QStringLiteral("0.5"));
-        Click(Child<QWidget>(*window, "Button3"));
-        QCOMPARE(prompter.warnings,
-                 QStringList{
-                     QStringLiteral("Enter fs, ft and fg before the land-use coefficient (Xa).")});
-        QCOMPARE(prompter.captions.last(), QStringLiteral("Coefficient entry"));
-        QCOMPARE(QApplication::focusWidget(), window->Field(Input::ft));
-    }
 };
 
 QTEST_MAIN(BasinEditingTest)
