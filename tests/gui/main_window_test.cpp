@@ -258,6 +258,32 @@ private slots:
         QVERIFY(!help->isVisible()); // closing the program closes help
     }
 
+    void theFocusedFieldIsAquaButNeverAReadOnlyOne() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        const auto base = [](QWidget* w) {
+            return w->palette().color(QPalette::Active, QPalette::Base);
+        };
+        QLineEdit* f = window->Field(Input::F);
+        QTest::mouseClick(f, Qt::LeftButton);
+        QCOMPARE(base(f), QColor(0, 255, 255));
+        QTest::keyClick(f, Qt::Key_Tab);
+        QCOMPARE(base(f), QColor(Qt::white));
+        QCOMPARE(base(window->Field(Input::O)), QColor(0, 255, 255));
+        QLineEdit* y = window->Field(Input::Y);
+        QTest::mouseClick(y, Qt::LeftButton);
+        QCOMPARE(base(y), QColor(Qt::white));
+        window->ApplySettings(
+            [] {
+                Flags22 onlyT{};
+                onlyT[Result::T] = true;
+                return onlyT;
+            }(),
+            EnglishLanguage);
+        QCOMPARE(f->palette().color(QPalette::Disabled, QPalette::Base),
+                 f->palette().color(QPalette::Button));
+    }
+
     void theWindowStartsCentredOnTheScreen() {
         RecordingPrompter prompter;
         auto window = Open(prompter);

@@ -2,6 +2,7 @@
 
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
+#include "button_pictures.h"
 #include "coefficients/land_use_exchange.h"
 #include "coefficients/unos_koeficijenata_dlg.h"
 #include "computation/erosion_computation.h"
@@ -25,14 +26,15 @@
 #include "results/results_command.h"
 #include "ui_glavni_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QTableWidget>
 
 namespace korbal {
@@ -49,9 +51,13 @@ int TagOf(const QObject* object) {
 } // namespace
 
 TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TGlavniForm>()),
-      help_(std::make_unique<HelpRouter>()), prompter_(prompter),
-      programDirectory_(options.programDirectory) {
+    // The flags at construction: set afterwards they would make Qt apply the style to every
+    // control a second time.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TGlavniForm>()), help_(std::make_unique<HelpRouter>()),
+      prompter_(prompter), programDirectory_(options.programDirectory) {
     if (prompter_ == nullptr) {
         ownPrompter_ = std::make_unique<DialogPrompter>(this, [this] { return state_.Language; });
         prompter_ = ownPrompter_.get();
@@ -86,9 +92,6 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
     help_->SetHelpFile(HelpFilePath(state_.Language, programDirectory_));
     ApplyLanguage();
     setFixedSize(792, 585);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     if (const QScreen* shown = screen()) {
         move(shown->availableGeometry().center() - rect().center());
     }
@@ -117,21 +120,46 @@ void TGlavniForm::ReadLanguageFile() {
 
 void TGlavniForm::SetUpLooks() {
     // Enabled fields are white, disabled ones take the button face and are empty, the focused
-    // one is aqua.
-    // The font goes into the style sheet too: with a style sheet in force a parent's font
-    // no longer reaches its children.
-    setStyleSheet(QStringLiteral(
-        "QWidget { font-family: \"DejaVu Sans\"; font-size: 7pt; }"
-        "QPushButton#Button2, QPushButton#Button3, QPushButton#Button4 { font-weight: bold; }"
-        "QLineEdit, QTableWidget { background: white; }"
-        "QLineEdit:disabled, QTableWidget:disabled { background: palette(button); }"
-        "QLineEdit:focus { background: rgb(0, 255, 255); }"
-        "QLineEdit[readOnly=\"true\"]:focus { background: white; }"));
-    ui_->SpeedButton8->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    ui_->SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    ui_->SpeedButton10->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui_->SpeedButton11->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    // one is aqua. Fonts and palettes rather than a style sheet: a style sheet makes Qt style
+    // every control anew, which alone took longer than showing a bare window. The window's
+    // font and palette also reach its dialogs.
+    setAttribute(Qt::WA_WindowPropagation);
+    setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    QPalette fields = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        fields.setColor(group, QPalette::Base, Qt::white);
+    }
+    fields.setColor(QPalette::Disabled, QPalette::Base, fields.color(QPalette::Button));
+    setPalette(fields);
+    for (QPushButton* ellipsis : {ui_->Button2, ui_->Button3, ui_->Button4}) {
+        QFont bold = ellipsis->font();
+        bold.setBold(true);
+        ellipsis->setFont(bold);
+    }
+    connect(qApp, &QApplication::focusChanged, this, &TGlavniForm::ShowFocus);
+    ui_->SpeedButton8->setIcon(NewBasinPicture());
+    ui_->SpeedButton9->setIcon(OpenPicture());
+    ui_->SpeedButton10->setIcon(SavePicture());
+    ui_->SpeedButton11->setIcon(SettingsPicture());
     ui_->ComboBox1->setCurrentIndex(-1);
+}
+
+void TGlavniForm::ShowFocus(QWidget* old, QWidget* now) {
+    // A read-only coefficient field never looks focused.
+    const auto paint = [this](QWidget* widget, bool focused) {
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (edit == nullptr || !isAncestorOf(edit)) {
+            return;
+        }
+        QPalette look = edit->palette();
+        const QColor base =
+            focused && !edit->isReadOnly() ? QColor(0, 255, 255) : QColor(Qt::white);
+        look.setColor(QPalette::Active, QPalette::Base, base);
+        look.setColor(QPalette::Inactive, QPalette::Base, base);
+        edit->setPalette(look);
+    };
+    paint(old, false);
+    paint(now, true);
 }
 
 QLineEdit* TGlavniForm::Field(InputTag tag) const {

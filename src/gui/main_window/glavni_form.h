@@ -75,6 +75,7 @@ private:
     void ReadLanguageFile();
     void ConnectFields();
     void SetUpLooks();
+    void ShowFocus(QWidget* old, QWidget* now);
     void MarkModified();
     bool EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange);
     void WriteCoefficient(CoefficientTable table);
