@@ -21,7 +21,7 @@ const char* const Usage =
     "       korbal --results BASIN.sli [--language en|sr] [--yes]\n"
     "       korbal --report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
     "              [--no-input] [--no-results] [--no-comments]\n"
-    "       korbal --measure DRAWING.plt [--reference N LENGTH]\n"
+    "       korbal --measure FILE [--layer NAME] [--units m|km|ft] [--reference N LENGTH]\n"
     "              [--png OUT.png [--object M] [--centre-line]] [--language en|sr]\n"
     "       korbal --help | --version\n"
     "\n"
@@ -36,9 +36,15 @@ const char* const Usage =
     "                       file\n"
     "  --no-input, --no-results, --no-comments\n"
     "                       leave the input data, the results or the comments out of it\n"
-    "  --measure DRAWING.plt  read a plotter drawing and print, per polyline: index,\n"
+    "  --measure FILE       read a plotter drawing (.plt) and print, per polyline: index,\n"
     "                       vertices, closed or open, length, area and centre-line length\n"
-    "                       in plotter units\n"
+    "                       in plotter units; or read a GIS layer or CAD drawing (any\n"
+    "                       format GDAL reads) and print, per line or ring: index, label,\n"
+    "                       vertices, closed, open or hole, length, area and centre-line\n"
+    "                       length in km and km² (drawing units without a coordinate\n"
+    "                       system)\n"
+    "  --layer NAME         read only this layer of a GIS file\n"
+    "  --units m|km|ft      the unit of a drawing without a coordinate system\n"
     "  --reference N LENGTH polyline N is LENGTH long: also print each polyline's length,\n"
     "                       area and centre-line length in that unit, as the window does\n"
     "  --png OUT.png        write the drawing's 400 x 300 picture, with the reference\n"
@@ -49,9 +55,9 @@ const char* const Usage =
     "\n"
     "Exit status: 0 results printed, 1 the file cannot be read, 2 the basin was refused\n"
     "or a question's answer ended the command, 64 wrong usage. --measure: 0 measured,\n"
-    "1 the drawing is faulty (what was read is printed) or a file cannot be read or\n"
-    "written, 2 a polyline number beyond the drawing. --report: as --results, and 3 the\n"
-    "report cannot be written.\n";
+    "1 the drawing is faulty (what was read is printed), holds nothing to measure, or a\n"
+    "file cannot be read or written, 2 a polyline number beyond the drawing. --report:\n"
+    "as --results, and 3 the report cannot be written.\n";
 
 int DefaultLanguage() {
     return korbal::ReadLanguageFile(
@@ -106,6 +112,10 @@ int RunCommandLine(const QStringList& arguments) {
             measure.reference = position(arguments[i + 1]);
             measure.referenceLength = arguments[i + 2];
             i += 2;
+        } else if (a == QLatin1String("--layer") && i + 1 < arguments.size()) {
+            measure.layer = arguments[++i];
+        } else if (a == QLatin1String("--units") && i + 1 < arguments.size()) {
+            measure.units = arguments[++i];
         } else if (a == QLatin1String("--png") && i + 1 < arguments.size()) {
             measure.pngPath = arguments[++i];
         } else if (a == QLatin1String("--object") && i + 1 < arguments.size() &&
@@ -125,7 +135,8 @@ int RunCommandLine(const QStringList& arguments) {
         }
     }
     const bool measureOptions = measure.reference > 0 || !measure.pngPath.isEmpty() ||
-                                measure.object > 0 || measure.centreLine;
+                                measure.object > 0 || measure.centreLine ||
+                                !measure.layer.isEmpty() || !measure.units.isEmpty();
     const bool pictureOptions = measure.object > 0 || measure.centreLine;
     const bool reporting = !reportPath.isEmpty();
     if (reporting || reportOptionGiven) {
@@ -144,7 +155,8 @@ int RunCommandLine(const QStringList& arguments) {
     }
     if (results == measuring || (results && measureOptions) ||
         (measuring && (yes || !basin.isEmpty())) || (pictureOptions && measure.pngPath.isEmpty())) {
-        err << "korbal: --yes goes with --results, --reference and --png with --measure, "
+        err << "korbal: --yes goes with --results, --layer, --units, --reference and --png with "
+               "--measure, "
                "--object and --centre-line with --png\n"
             << Usage;
         return UsageError;
