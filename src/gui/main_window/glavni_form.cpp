@@ -5,30 +5,30 @@
 #include "coefficients/unos_koeficijenata_dlg.h"
 #include "computation/erosion_computation.h"
 #include "computation/weighted_coefficient.h"
+#include "contour_tables_view.h"
+#include "data/dependency_table.h"
+#include "data/language_file.h"
+#include "data/number_format.h"
+#include "data/number_parsing.h"
+#include "data/text_routines.h"
 #include "dialogs/about_box.h"
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/help_file.h"
 #include "dialogs/help_router.h"
 #include "dialogs/podesavanje_dlg.h"
 #include "dialogs/pregled_rezultata_dlg.h"
-#include "results/results_command.h"
-#include "data/dependency_table.h"
-#include "data/language_file.h"
-#include "data/number_format.h"
-#include "data/number_parsing.h"
-#include "data/text_routines.h"
-#include "contour_tables_view.h"
 #include "drawing_group_view.h"
 #include "main_window_keys.h"
 #include "main_window_texts.h"
+#include "results/results_command.h"
 #include "ui_glavni_form.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -59,13 +59,23 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
                                                   ui_->FUpButton, ui_->FDownButton, ui_->Marker);
     SetUpLooks();
     ConnectFields();
-    drawing_ = new DrawingGroupView(
-        {ui_->Image2, ui_->SpeedButton12, ui_->ScrollBar1, ui_->ScrollBar2, ui_->Label5,
-         ui_->Label22, ui_->Edit1, ui_->Edit3, ui_->Edit13, ui_->Edit14, ui_->CheckBox1,
-         {ui_->Label3, ui_->Label23, ui_->Label48}},
-        {prompter_, [this] { return state_.Language; }, [this] { return FileDirectory(); },
-         [this](InputTag tag) { return Field(tag); }},
-        this);
+    drawing_ = new DrawingGroupView({ui_->Image2,
+                                     ui_->SpeedButton12,
+                                     ui_->ScrollBar1,
+                                     ui_->ScrollBar2,
+                                     ui_->Label5,
+                                     ui_->Label22,
+                                     ui_->Edit1,
+                                     ui_->Edit3,
+                                     ui_->Edit13,
+                                     ui_->Edit14,
+                                     ui_->CheckBox1,
+                                     {ui_->Label3, ui_->Label23, ui_->Label48},
+                                     ui_->ComboBox2},
+                                    {prompter_, [this] { return state_.Language; },
+                                     [this] { return FileDirectory(); },
+                                     [this](InputTag tag) { return Field(tag); }},
+                                    this);
 
     // Start-up in the order the user sees its effects: language, captions, size, drawing
     // area, selection, then the basin.
@@ -92,7 +102,9 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
 
 TGlavniForm::~TGlavniForm() = default;
 
-Prompter& TGlavniForm::Ask() { return *prompter_; }
+Prompter& TGlavniForm::Ask() {
+    return *prompter_;
+}
 
 void TGlavniForm::ReadLanguageFile() {
     state_.Language = korbal::ReadLanguageFile(LanguageFilePath(programDirectory_));
@@ -126,7 +138,9 @@ QLineEdit* TGlavniForm::Field(InputTag tag) const {
     return nullptr;
 }
 
-QComboBox* TGlavniForm::ReturnPeriodList() const { return ui_->ComboBox1; }
+QComboBox* TGlavniForm::ReturnPeriodList() const {
+    return ui_->ComboBox1;
+}
 
 void TGlavniForm::ConnectFields() {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
@@ -161,8 +175,8 @@ void TGlavniForm::MarkModified() {
 void TGlavniForm::ApplyLanguage() {
     const int language = state_.Language;
     for (const WindowText& text : MainWindowTexts()) {
-        const QString value = QString::fromUtf16(language == SerbianLanguage ? text.serbian
-                                                                             : text.english);
+        const QString value =
+            QString::fromUtf16(language == SerbianLanguage ? text.serbian : text.english);
         for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
             QObject* control = findChild<QObject*>(name);
             if (control == nullptr) {
@@ -177,6 +191,7 @@ void TGlavniForm::ApplyLanguage() {
             }
         }
     }
+    drawing_->ApplyLanguage(language);
 }
 
 void TGlavniForm::UpdateInputFields() {
@@ -267,9 +282,9 @@ void TGlavniForm::LoadBasin(const QString& path) {
 void TGlavniForm::FinishFileCommand(const FileOutcome& outcome) {
     // Both file errors are captioned "Saving", the load's as well.
     if (!outcome.ok) {
-        Ask().ShowWarning(PickText(state_.Language, QStringLiteral("Snimanje"),
-                                   QStringLiteral("Saving")),
-                          outcome.message);
+        Ask().ShowWarning(
+            PickText(state_.Language, QStringLiteral("Snimanje"), QStringLiteral("Saving")),
+            outcome.message);
         return;
     }
     modified_ = false;

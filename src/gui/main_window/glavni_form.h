@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/basin_snapshot.h"
 #include "coefficients/land_use_exchange.h"
+#include "data/basin_snapshot.h"
 #include "data/basin_state.h"
 #include "data/prompter.h"
 
@@ -10,7 +10,6 @@
 
 class QLineEdit;
 class QComboBox;
-
 
 namespace Ui {
 class TGlavniForm;
@@ -24,7 +23,6 @@ class MainWindowKeys;
 class DrawingGroupView;
 struct FocusTarget;
 struct FileOutcome;
-
 
 // The main window: the basin's fields, the contour tables, the drawing group and the commands.
 // It shows and forwards; checks, formats and files are the core's.
