@@ -15,15 +15,13 @@ constexpr int CentrePointCount = 40;
 // plotter's keep one unit off a drawing some ten thousand units high.
 constexpr long double ScanMargin = 1e-4L;
 
-long double Distance(long double dx, long double dy) {
-    return std::sqrt(dx * dx + dy * dy);
-}
-
+// Each segment in double, as exact as its double coordinates; the sum in extended precision.
 long double LengthOf(const std::vector<VectorPoint>& points) {
     long double length = 0;
     for (std::size_t k = 1; k < points.size(); ++k) {
-        length += Distance((long double)points[k].x - points[k - 1].x,
-                           (long double)points[k].y - points[k - 1].y);
+        const double dx = points[k].x - points[k - 1].x;
+        const double dy = points[k].y - points[k - 1].y;
+        length += std::sqrt(dx * dx + dy * dy);
     }
     return length;
 }
@@ -57,32 +55,64 @@ long double PlanarArea(const std::vector<VectorPoint>& ring) {
 }
 
 std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring) {
-    long double xmin = ring.front().x, xmax = xmin;
-    long double ymin = ring.front().y, ymax = ymin;
+    PlanarBox box{ring.front().x, ring.front().x, ring.front().y, ring.front().y};
     for (const VectorPoint& p : ring) {
-        xmin = std::min<long double>(xmin, p.x);
-        xmax = std::max<long double>(xmax, p.x);
-        ymin = std::min<long double>(ymin, p.y);
-        ymax = std::max<long double>(ymax, p.y);
+        box.xmin = std::min(box.xmin, p.x);
+        box.xmax = std::max(box.xmax, p.x);
+        box.ymin = std::min(box.ymin, p.y);
+        box.ymax = std::max(box.ymax, p.y);
     }
-    const long double margin = (ymax - ymin) * ScanMargin;
-    std::array<long double, CentrePointCount> scan{};
+    return PlanarCentreLine(ring, box);
+}
+
+std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring,
+                                          const PlanarBox& box) {
+    const double xmin = box.xmin, xmax = box.xmax, ymin = box.ymin, ymax = box.ymax;
+    // The scan lines are doubles like the vertices, so that a vertex lies on one exactly when
+    // their coordinates are equal.
+    const long double height = (long double)ymax - ymin;
+    const long double margin = height * ScanMargin;
+    std::array<double, CentrePointCount> scan{};
     std::array<long double, CentrePointCount> left{};
     std::array<long double, CentrePointCount> right{};
     for (int l = 0; l < CentrePointCount; ++l) {
         scan[l] =
-            ymin + margin + (long double)l / (CentrePointCount - 1) * (ymax - ymin - 2 * margin);
+            double(ymin + margin + (long double)l / (CentrePointCount - 1) * (height - 2 * margin));
         left[l] = xmax;
         right[l] = xmin;
     }
+    // Most edges of a long outline cross no scan line. In units of the spacing, scan line l
+    // lies at t = l; an edge whose ends' t hold no whole number between them (with a margin
+    // for rounding) is passed over, the others are checked against the exact values.
+    const double step = double((height - 2 * margin) / (CentrePointCount - 1));
+    const double inverse = step > 0 ? 1 / step : 0;
+    const auto spacing = [&](double y) {
+        return std::clamp((y - scan.front()) * inverse, -1.0, double(CentrePointCount)) + 2;
+    };
+    constexpr double slack = 1e-6;
+    double tPrevious = spacing(ring.front().y);
     for (std::size_t k = 1; k < ring.size(); ++k) {
+        const double t = spacing(ring[k].y);
+        const double from = std::min(t, tPrevious) - slack; // above 0
+        const double to = std::max(t, tPrevious) + slack;
+        tPrevious = t;
+        const int below = int(from);
+        if (int(to) < below + (from > double(below) ? 1 : 0)) {
+            continue;
+        }
         const VectorPoint& a = ring[k - 1];
         const VectorPoint& b = ring[k];
-        const long double low = std::min(a.y, b.y);
-        const long double high = std::max(a.y, b.y);
-        for (auto l = std::lower_bound(scan.begin(), scan.end(), low) - scan.begin();
-             l < CentrePointCount && scan[l] <= high; ++l) {
-            const long double y = scan[l];
+        const double low = std::min(a.y, b.y);
+        const double high = std::max(a.y, b.y);
+        int l = std::clamp(below - 2, 0, CentrePointCount);
+        while (l > 0 && scan[l - 1] >= low) {
+            --l;
+        }
+        while (l < CentrePointCount && scan[l] < low) {
+            ++l;
+        }
+        for (; l < CentrePointCount && scan[l] <= high; ++l) {
+            const double y = scan[l];
             const auto widen = [&](long double x) {
                 left[l] = std::min(left[l], x);
                 right[l] = std::max(right[l], x);
@@ -96,14 +126,14 @@ std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring) 
                 widen(b.x);
             } else {
                 widen((long double)a.x +
-                      ((long double)b.x - a.x) / ((long double)b.y - a.y) * (y - a.y));
+                      ((long double)b.x - a.x) / ((long double)b.y - a.y) * ((long double)y - a.y));
             }
         }
     }
     std::vector<VectorPoint> centre(CentrePointCount);
     for (int l = 0; l < CentrePointCount; ++l) {
         // A scan line that met no edge still has left = xmax and right = xmin: their middle.
-        centre[l] = {double((left[l] + right[l]) / 2), double(scan[l])};
+        centre[l] = {double((left[l] + right[l]) / 2), scan[l]};
     }
     return centre;
 }

@@ -16,6 +16,12 @@ long double PlanarArea(const std::vector<VectorPoint>& ring);
 // evenly spaced horizontal scan lines, from a ten-thousandth of its height above its lowest
 // vertex to as much below its highest.
 std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring);
+// The same for a ring whose box is known.
+struct PlanarBox {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring,
+                                          const PlanarBox& box);
 
 // An ellipsoid by its semi-major axis (metres) and flattening.
 struct Ellipsoid {

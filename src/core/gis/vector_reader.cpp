@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace korbal {
 
@@ -104,6 +105,9 @@ private:
     std::int64_t featuresTotal_ = 0;
     std::int64_t featuresRead_ = 0;
     bool cancelled_ = false;
+    struct Box {
+        double xmin = HUGE_VAL, ymin = HUGE_VAL, xmax = -HUGE_VAL, ymax = -HUGE_VAL;
+    } box_;
     // Measures.
     long double kmPerUnit_ = 1;
     Ellipsoid ellipsoid_;
@@ -158,20 +162,54 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
                     .arg(featureId_);
         return false;
     }
+    // The points are checked and measured while they are in the cache: the box and, on a
+    // plane, the length, the shoelace sum (relative to the first point, so that coordinates in
+    // the millions lose no digits) and the centre line.
     VectorPolyline line;
     line.points.resize(std::size_t(count));
+    // GDAL copies its points as they lie in memory: two doubles, as ours.
+    static_assert(sizeof(VectorPoint) == sizeof(OGRRawPoint) &&
+                  std::is_trivially_copyable_v<VectorPoint>);
+    curve.getPoints(reinterpret_cast<OGRRawPoint*>(line.points.data()), nullptr);
+    const VectorPoint* p = line.points.data();
+    const double x0 = p[0].x;
+    const double y0 = p[0].y;
+    double length = 0, twiceArea = 0;
+    bool finite = true;
+    PlanarBox box{x0, x0, y0, y0};
     for (int i = 0; i < count; ++i) {
-        const double x = curve.getX(i);
-        const double y = curve.getY(i);
-        if (!std::isfinite(x) || !std::isfinite(y)) {
-            error = Pick(u"Objekat %2 sloja \"%1\" ima koordinatu koja nije konacan broj.",
-                         u"Feature %2 of layer \"%1\" has a coordinate that is not a finite "
-                         u"number.")
-                        .arg(layerName_)
-                        .arg(featureId_);
-            return false;
+        const double x = p[i].x;
+        const double y = p[i].y;
+        finite &= std::isfinite(x) & std::isfinite(y);
+        box.xmin = std::min(box.xmin, x);
+        box.xmax = std::max(box.xmax, x);
+        box.ymin = std::min(box.ymin, y);
+        box.ymax = std::max(box.ymax, y);
+    }
+    for (int i = 1; i < count; ++i) {
+        const double dx = p[i].x - p[i - 1].x, dy = p[i].y - p[i - 1].y;
+        length += std::sqrt(dx * dx + dy * dy);
+        twiceArea += (p[i - 1].x - x0) * (p[i].y - y0) - (p[i].x - x0) * (p[i - 1].y - y0);
+    }
+    if (!finite) {
+        error = Pick(u"Objekat %2 sloja \"%1\" ima koordinatu koja nije konacan broj.",
+                     u"Feature %2 of layer \"%1\" has a coordinate that is not a finite "
+                     u"number.")
+                    .arg(layerName_)
+                    .arg(featureId_);
+        return false;
+    }
+    box_.xmin = std::min(box_.xmin, box.xmin);
+    box_.xmax = std::max(box_.xmax, box.xmax);
+    box_.ymin = std::min(box_.ymin, box.ymin);
+    box_.ymax = std::max(box_.ymax, box.ymax);
+    if (drawing_.crs != CrsKind::Geographic) {
+        line.length = length;
+        line.area = line.Closed() ? std::fabs((long double)twiceArea) / 2 : 0;
+        if (line.area > 0) {
+            line.centrePoints = PlanarCentreLine(line.points, box);
+            line.centreLength = PlanarLength(line.centrePoints);
         }
-        line.points[std::size_t(i)] = {x, y};
     }
     line.role = role;
     line.layer = layerName_;
@@ -370,14 +408,16 @@ bool Reader::ChooseMeasure(QString& error) {
 void Reader::Measure() {
     const bool geographic = drawing_.crs == CrsKind::Geographic;
     const long double k = drawing_.crs == CrsKind::Projected ? kmPerUnit_ : 1;
+    // On a plane the reading measured the length, the area and the centre line in the layer's
+    // unit, while the points were at hand.
     for (VectorPolyline& line : drawing_.lines) {
-        line.length = geographic ? GeodesicLength(line.points, ellipsoid_) / 1000
-                                 : k * PlanarLength(line.points);
-        if (!line.Closed()) {
-            continue;
+        if (geographic) {
+            line.length = GeodesicLength(line.points, ellipsoid_) / 1000;
+            line.area = line.Closed() ? GeodesicArea(line.points, ellipsoid_) / 1e6 : 0;
+        } else {
+            line.length *= k;
+            line.area *= k * k;
         }
-        line.area = geographic ? GeodesicArea(line.points, ellipsoid_) / 1e6
-                               : k * k * PlanarArea(line.points);
         if (!(line.area > 0)) {
             continue;
         }
@@ -386,8 +426,7 @@ void Reader::Measure() {
             line.centrePoints = std::move(centre.points);
             line.centreLength = centre.lengthMetres / 1000;
         } else {
-            line.centrePoints = PlanarCentreLine(line.points);
-            line.centreLength = k * PlanarLength(line.centrePoints);
+            line.centreLength *= k;
         }
     }
     // An outer ring's area is the polygon's: its holes are taken out.
@@ -467,20 +506,10 @@ VectorReadOutcome Reader::Run() {
             Pick(u"Fajl ne sadrzi linije ni poligone.", u"The file holds no lines or polygons."));
     }
     Measure();
-    bool first = true;
-    for (const VectorPolyline& line : drawing_.lines) {
-        for (const VectorPoint& p : line.points) {
-            if (first) {
-                drawing_.xmin = drawing_.xmax = p.x;
-                drawing_.ymin = drawing_.ymax = p.y;
-                first = false;
-            }
-            drawing_.xmin = std::min(drawing_.xmin, p.x);
-            drawing_.xmax = std::max(drawing_.xmax, p.x);
-            drawing_.ymin = std::min(drawing_.ymin, p.y);
-            drawing_.ymax = std::max(drawing_.ymax, p.y);
-        }
-    }
+    drawing_.xmin = box_.xmin;
+    drawing_.xmax = box_.xmax;
+    drawing_.ymin = box_.ymin;
+    drawing_.ymax = box_.ymax;
     if (!Report(1)) {
         VectorReadOutcome outcome;
         outcome.cancelled = true;
