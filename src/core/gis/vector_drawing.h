@@ -9,9 +9,10 @@ namespace korbal {
 
 // A vertex in the layer's own coordinates: metres or feet of a projected system, degrees
 // (x longitude, y latitude) of a geographic one, or drawing units.
+// Trivial, so that a vector of them is made without filling it first: VectorPoint{} is 0, 0.
 struct VectorPoint {
-    double x = 0;
-    double y = 0;
+    double x;
+    double y;
     friend bool operator==(const VectorPoint&, const VectorPoint&) = default;
 };
 
