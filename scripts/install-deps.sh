@@ -6,6 +6,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
     pkg-config libzip-dev libxlsxwriter-dev)
 # GIS layers, DEMs and geodesic measures; the command-line tools serve the tests as oracles.
 packages+=(libgdal-dev gdal-bin libproj-dev proj-bin)
+# GDAL for Python: scripts/make-worked-example-gpkg.py writes the example GeoPackage.
+packages+=(python3-gdal)
 # LibreOffice's headless writer and calc let the tests open the written office documents in a
 # real suite (about 20 s and 420 MB on a fresh machine); without them those tests are skipped.
 packages+=(libreoffice-writer libreoffice-calc)

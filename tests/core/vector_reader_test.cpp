@@ -4,6 +4,7 @@
 #include "plotter/measure_selection.h"
 #include "progress/progress.h"
 #include "test_support.h"
+#include "worked_example.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -316,6 +317,48 @@ TEST_F(VectorReaderTest, SelectionOfDrawingsInKilometres) {
     units.SetUnit(DrawingUnit::Foot);
     EXPECT_EQ(MeasureSelection(units, 1, 2, false, QString()).length,
               QStringLiteral("0.00244")); // 8 km of feet is 8 * 0.0003048 km
+}
+
+} // namespace
+} // namespace korbal::testing
+
+namespace korbal::testing {
+namespace {
+
+// The shipped GeoPackage measures the worked example's inputs: F, O and Lb on the outline, Fv
+// and Fm on its parts, Lv, ΣL and Lm on the watercourses, the contour lengths Liz.
+TEST(WorkedExampleLayers, MeasureTheWorkedExamplesInputs) {
+    const VectorReadOutcome read = ReadVectorFile(
+        {QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.gpkg"), QString(), 2, nullptr});
+    ASSERT_TRUE(read.Ok()) << read.error.toStdString();
+    const VectorDrawing& d = read.drawing;
+    EXPECT_EQ(d.crs, CrsKind::Projected);
+    const auto named = [&](const char* name) -> const VectorPolyline& {
+        for (const VectorPolyline& line : d.lines) {
+            if (line.name == QString::fromUtf8(name)) {
+                return line;
+            }
+        }
+        ADD_FAILURE() << "no " << name;
+        return d.lines.front();
+    };
+    const BasinSnapshot example = WorkedExample();
+    const auto input = [&](InputTag tag) { return example.fields.at(tag).toDouble(); };
+    constexpr double tolerance = 1e-6; // km, km²: a millimetre
+    EXPECT_NEAR(double(named("Sliv").area), input(Input::F), tolerance);
+    EXPECT_NEAR(double(named("Sliv").length), input(Input::O), tolerance);
+    EXPECT_NEAR(double(named("Sliv").centreLength), input(Input::Lb), tolerance);
+    EXPECT_NEAR(double(named("Veci dio (Fv)").area), input(Input::Fv), tolerance);
+    EXPECT_NEAR(double(named("Manji dio (Fm)").area), input(Input::Fm), tolerance);
+    EXPECT_NEAR(double(named("Glavni vodotok").length), input(Input::Lv), tolerance);
+    EXPECT_NEAR(double(named("Izvor - usce (Lm)").length), input(Input::Lm), tolerance);
+    EXPECT_NEAR(double(named("Glavni vodotok").length + named("Pritoka 1").length +
+                       named("Pritoka 2").length),
+                input(Input::SumL), tolerance);
+    const char* contours[] = {"Izohipsa 200", "Izohipsa 300", "Izohipsa 400"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(double(named(contours[i]).length), example.lizRows[i].toDouble(), tolerance);
+    }
 }
 
 } // namespace
