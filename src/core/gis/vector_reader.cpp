@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cmath>
+#include <future>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 
@@ -52,6 +54,7 @@ bool IsPlotterPath(const QString& path) {
 namespace {
 
 constexpr int FeaturesPerReport = 512;
+constexpr std::size_t VerticesPerBatch = 1 << 16;
 
 struct OgrFeatureDeleter {
     void operator()(OGRFeature* feature) const { OGRFeature::DestroyFeature(feature); }
@@ -101,6 +104,12 @@ private:
     std::int64_t featureId_ = 0;
     QString featureName_;
     int lastOuter_ = -1;
+    // Polylines are measured in batches on a second thread while the next ones are read.
+    void Flush();
+    int collected_ = 0; // polylines read so far, measured or not
+    std::vector<VectorPolyline> batch_;
+    std::size_t batchVertices_ = 0;
+    std::future<std::vector<VectorPolyline>> measuring_;
     // Progress over all layers.
     std::int64_t featuresTotal_ = 0;
     std::int64_t featuresRead_ = 0;
@@ -162,9 +171,6 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
                     .arg(featureId_);
         return false;
     }
-    // The points are checked and measured while they are in the cache: the box and, on a
-    // plane, the length, the shoelace sum (relative to the first point, so that coordinates in
-    // the millions lose no digits) and the centre line.
     VectorPolyline line;
     line.points.resize(std::size_t(count));
     // GDAL copies its points as they lie in memory: two doubles, as ours.
@@ -172,11 +178,8 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
                   std::is_trivially_copyable_v<VectorPoint>);
     curve.getPoints(reinterpret_cast<OGRRawPoint*>(line.points.data()), nullptr);
     const VectorPoint* p = line.points.data();
-    const double x0 = p[0].x;
-    const double y0 = p[0].y;
-    double length = 0, twiceArea = 0;
     bool finite = true;
-    PlanarBox box{x0, x0, y0, y0};
+    PlanarBox box{p[0].x, p[0].x, p[0].y, p[0].y};
     for (int i = 0; i < count; ++i) {
         const double x = p[i].x;
         const double y = p[i].y;
@@ -185,11 +188,6 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
         box.xmax = std::max(box.xmax, x);
         box.ymin = std::min(box.ymin, y);
         box.ymax = std::max(box.ymax, y);
-    }
-    for (int i = 1; i < count; ++i) {
-        const double dx = p[i].x - p[i - 1].x, dy = p[i].y - p[i - 1].y;
-        length += std::sqrt(dx * dx + dy * dy);
-        twiceArea += (p[i - 1].x - x0) * (p[i].y - y0) - (p[i].x - x0) * (p[i - 1].y - y0);
     }
     if (!finite) {
         error = Pick(u"Objekat %2 sloja \"%1\" ima koordinatu koja nije konacan broj.",
@@ -203,23 +201,20 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
     box_.xmax = std::max(box_.xmax, box.xmax);
     box_.ymin = std::min(box_.ymin, box.ymin);
     box_.ymax = std::max(box_.ymax, box.ymax);
-    if (drawing_.crs != CrsKind::Geographic) {
-        line.length = length;
-        line.area = line.Closed() ? std::fabs((long double)twiceArea) / 2 : 0;
-        if (line.area > 0) {
-            line.centrePoints = PlanarCentreLine(line.points, box);
-            line.centreLength = PlanarLength(line.centrePoints);
-        }
-    }
     line.role = role;
     line.layer = layerName_;
     line.featureId = featureId_;
     line.name = featureName_;
     if (role == RingRole::Outer) {
-        lastOuter_ = drawing_.Count();
+        lastOuter_ = collected_;
     }
     outerOf_.push_back(role == RingRole::Hole ? lastOuter_ : -1);
-    drawing_.lines.push_back(std::move(line));
+    ++collected_;
+    batchVertices_ += line.points.size();
+    batch_.push_back(std::move(line));
+    if (batchVertices_ >= VerticesPerBatch) {
+        Flush();
+    }
     return true;
 }
 
@@ -304,7 +299,7 @@ bool Reader::ReadLayer(OGRLayer& layer, QString& error) {
     layer.SetIgnoredFields(const_cast<const char**>(ignored.List()));
     layer.ResetReading();
     bool crsReady = false;
-    const int firstLine = drawing_.Count();
+    const int firstLine = collected_;
     CPLErrorReset();
     for (FeaturePtr feature(layer.GetNextFeature()); feature;
          feature.reset(layer.GetNextFeature())) {
@@ -353,7 +348,7 @@ bool Reader::ReadLayer(OGRLayer& layer, QString& error) {
                     .arg(layerName_, QString::fromUtf8(CPLGetLastErrorMsg()));
         return false;
     }
-    if (!request_.layer.isEmpty() && drawing_.Count() == firstLine) {
+    if (!request_.layer.isEmpty() && collected_ == firstLine) {
         error = Pick(u"Sloj \"%1\" ne sadrzi linije ni poligone.",
                      u"Layer \"%1\" holds no lines or polygons.")
                     .arg(layerName_);
@@ -408,24 +403,11 @@ bool Reader::ChooseMeasure(QString& error) {
 void Reader::Measure() {
     const bool geographic = drawing_.crs == CrsKind::Geographic;
     const long double k = drawing_.crs == CrsKind::Projected ? kmPerUnit_ : 1;
-    // On a plane the reading measured the length, the area and the centre line in the layer's
-    // unit, while the points were at hand.
-    for (VectorPolyline& line : drawing_.lines) {
-        if (geographic) {
-            line.length = GeodesicLength(line.points, ellipsoid_) / 1000;
-            line.area = line.Closed() ? GeodesicArea(line.points, ellipsoid_) / 1e6 : 0;
-        } else {
+    // The batches measured in the layer's unit on a plane, in km and km² on the ellipsoid.
+    if (!geographic) {
+        for (VectorPolyline& line : drawing_.lines) {
             line.length *= k;
             line.area *= k * k;
-        }
-        if (!(line.area > 0)) {
-            continue;
-        }
-        if (geographic) {
-            GeodesicCentreLine centre = GeodesicCentre(line.points, ellipsoid_);
-            line.centrePoints = std::move(centre.points);
-            line.centreLength = centre.lengthMetres / 1000;
-        } else {
             line.centreLength *= k;
         }
     }
@@ -449,6 +431,45 @@ void Reader::Measure() {
                 Pick(u" (povrsina bez rupa: %1)", u" (area minus holes: %1)").arg(line.holes);
         }
     }
+}
+
+// Length, area and centre line: in the points' unit on a plane, in km and km² on the ellipsoid.
+void MeasureLines(std::vector<VectorPolyline>& lines, CrsKind crs, const Ellipsoid& ellipsoid) {
+    for (VectorPolyline& line : lines) {
+        if (crs == CrsKind::Geographic) {
+            line.length = GeodesicLength(line.points, ellipsoid) / 1000;
+            line.area = line.Closed() ? GeodesicArea(line.points, ellipsoid) / 1e6 : 0;
+            if (line.area > 0) {
+                GeodesicCentreLine centre = GeodesicCentre(line.points, ellipsoid);
+                line.centrePoints = std::move(centre.points);
+                line.centreLength = centre.lengthMetres / 1000;
+            }
+        } else {
+            line.length = PlanarLength(line.points);
+            line.area = line.Closed() ? PlanarArea(line.points) : 0;
+            if (line.area > 0) {
+                line.centrePoints = PlanarCentreLine(line.points);
+                line.centreLength = PlanarLength(line.centrePoints);
+            }
+        }
+    }
+}
+
+void Reader::Flush() {
+    if (measuring_.valid()) {
+        std::vector<VectorPolyline> measured = measuring_.get();
+        std::move(measured.begin(), measured.end(), std::back_inserter(drawing_.lines));
+    }
+    if (batch_.empty()) {
+        return;
+    }
+    measuring_ = std::async(std::launch::async, [lines = std::move(batch_), crs = drawing_.crs,
+                                                 ellipsoid = ellipsoid_]() mutable {
+        MeasureLines(lines, crs, ellipsoid);
+        return std::move(lines);
+    });
+    batch_.clear();
+    batchVertices_ = 0;
 }
 
 VectorReadOutcome Reader::Run() {
@@ -500,6 +521,11 @@ VectorReadOutcome Reader::Run() {
             }
             return Fail(error);
         }
+    }
+    Flush();
+    if (measuring_.valid()) {
+        std::vector<VectorPolyline> measured = measuring_.get();
+        std::move(measured.begin(), measured.end(), std::back_inserter(drawing_.lines));
     }
     if (drawing_.lines.empty()) {
         return Fail(
