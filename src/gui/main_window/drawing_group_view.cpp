@@ -2,6 +2,7 @@
 
 #include "data/text_routines.h"
 #include "dialogs/cancellable_progress.h"
+#include "field_text.h"
 #include "gis/vector_measurable.h"
 #include "gis/vector_reader.h"
 #include "main_window_texts.h"
@@ -122,7 +123,7 @@ void DrawingGroupView::Transfer(QLineEdit* source, const QString& item) {
     for (const ItemTarget& target : Targets) {
         if (item == QLatin1String(target.item)) {
             // The whole text as it stands; the field's own change handling marks the basin.
-            services_.field(target.tag)->setText(source->text());
+            ShowFromStart(services_.field(target.tag), source->text());
             return;
         }
     }

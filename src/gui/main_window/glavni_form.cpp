@@ -2,6 +2,8 @@
 
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
+#include "button_pictures.h"
+#include "coefficients/land_use_exchange.h"
 #include "coefficients/unos_koeficijenata_dlg.h"
 #include "computation/erosion_computation.h"
 #include "computation/weighted_coefficient.h"
@@ -18,18 +20,21 @@
 #include "dialogs/podesavanje_dlg.h"
 #include "dialogs/pregled_rezultata_dlg.h"
 #include "drawing_group_view.h"
+#include "field_text.h"
 #include "main_window_keys.h"
 #include "main_window_texts.h"
 #include "results/results_command.h"
 #include "ui_glavni_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QTableWidget>
 
 namespace korbal {
@@ -46,9 +51,13 @@ int TagOf(const QObject* object) {
 } // namespace
 
 TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TGlavniForm>()),
-      help_(std::make_unique<HelpRouter>()), prompter_(prompter),
-      programDirectory_(options.programDirectory) {
+    // The flags at construction: set afterwards they would make Qt apply the style to every
+    // control a second time.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TGlavniForm>()), help_(std::make_unique<HelpRouter>()),
+      prompter_(prompter), programDirectory_(options.programDirectory) {
     if (prompter_ == nullptr) {
         ownPrompter_ = std::make_unique<DialogPrompter>(this, [this] { return state_.Language; });
         prompter_ = ownPrompter_.get();
@@ -84,9 +93,9 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
     help_->SetHelpFile(HelpFilePath(state_.Language, programDirectory_));
     ApplyLanguage();
     setFixedSize(792, 585);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    if (const QScreen* shown = screen()) {
+        move(shown->availableGeometry().center() - rect().center());
+    }
     QPixmap black(400, 300);
     black.fill(Qt::black);
     ui_->Image2->setPixmap(black);
@@ -112,21 +121,46 @@ void TGlavniForm::ReadLanguageFile() {
 
 void TGlavniForm::SetUpLooks() {
     // Enabled fields are white, disabled ones take the button face and are empty, the focused
-    // one is aqua.
-    // The font goes into the style sheet too: with a style sheet in force a parent's font
-    // no longer reaches its children.
-    setStyleSheet(QStringLiteral(
-        "QWidget { font-family: \"DejaVu Sans\"; font-size: 7pt; }"
-        "QPushButton#Button2, QPushButton#Button3, QPushButton#Button4 { font-weight: bold; }"
-        "QLineEdit, QTableWidget { background: white; }"
-        "QLineEdit:disabled, QTableWidget:disabled { background: palette(button); }"
-        "QLineEdit:focus { background: rgb(0, 255, 255); }"
-        "QLineEdit[readOnly=\"true\"]:focus { background: white; }"));
-    ui_->SpeedButton8->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    ui_->SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    ui_->SpeedButton10->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui_->SpeedButton11->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    // one is aqua. Fonts and palettes rather than a style sheet: a style sheet makes Qt style
+    // every control anew, which alone took longer than showing a bare window. The window's
+    // font and palette also reach its dialogs.
+    setAttribute(Qt::WA_WindowPropagation);
+    setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    QPalette fields = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        fields.setColor(group, QPalette::Base, Qt::white);
+    }
+    fields.setColor(QPalette::Disabled, QPalette::Base, fields.color(QPalette::Button));
+    setPalette(fields);
+    for (QPushButton* ellipsis : {ui_->Button2, ui_->Button3, ui_->Button4}) {
+        QFont bold = ellipsis->font();
+        bold.setBold(true);
+        ellipsis->setFont(bold);
+    }
+    connect(qApp, &QApplication::focusChanged, this, &TGlavniForm::ShowFocus);
+    ui_->SpeedButton8->setIcon(NewBasinPicture());
+    ui_->SpeedButton9->setIcon(OpenPicture());
+    ui_->SpeedButton10->setIcon(SavePicture());
+    ui_->SpeedButton11->setIcon(SettingsPicture());
     ui_->ComboBox1->setCurrentIndex(-1);
+}
+
+void TGlavniForm::ShowFocus(QWidget* old, QWidget* now) {
+    // A read-only coefficient field never looks focused.
+    const auto paint = [this](QWidget* widget, bool focused) {
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (edit == nullptr || !isAncestorOf(edit)) {
+            return;
+        }
+        QPalette look = edit->palette();
+        const QColor base =
+            focused && !edit->isReadOnly() ? QColor(0, 255, 255) : QColor(Qt::white);
+        look.setColor(QPalette::Active, QPalette::Base, base);
+        look.setColor(QPalette::Inactive, QPalette::Base, base);
+        edit->setPalette(look);
+    };
+    paint(old, false);
+    paint(now, true);
 }
 
 QLineEdit* TGlavniForm::Field(InputTag tag) const {
@@ -267,11 +301,11 @@ void TGlavniForm::LoadBasin(const QString& path) {
     state_.SelectedOutputs = basin.selectedOutputs;
     state_.CategoryShares = basin.shares;
     UpdateInputFields();
-    ui_->Edit5->setText(basin.name);
-    ui_->Edit15->setText(basin.year);
+    ShowFromStart(ui_->Edit5, basin.name);
+    ShowFromStart(ui_->Edit15, basin.year);
     for (InputTag tag = 1; tag <= InputCount; ++tag) {
         if (HasTextField(tag) && state_.RequiredInputs[tag]) {
-            Field(tag)->setText(basin.fields[tag]);
+            WriteField(tag, basin.fields[tag]);
         }
     }
     tables_->SetRows(basin.lizRows, basin.fRows);
@@ -325,7 +359,7 @@ void TGlavniForm::RunResults() {
 void TGlavniForm::WriteBackRedistribution(const BasinSnapshot& rewritten) {
     for (InputTag tag = Input::fp; tag <= Input::fg; ++tag) {
         if (Field(tag)->text() != rewritten.fields[tag]) {
-            Field(tag)->setText(rewritten.fields[tag]);
+            WriteField(tag, rewritten.fields[tag]);
         }
     }
     if (tables_->FRows() != rewritten.fRows) {
@@ -399,29 +433,27 @@ void TGlavniForm::Button2Click() {
 }
 
 void TGlavniForm::Button3Click() {
-    LandUseExchange exchange; // a disabled field stays -1
-    const std::pair<InputTag, long double*> landUse[] = {
-        {Input::fs, &exchange.fs}, {Input::ft, &exchange.ft}, {Input::fg, &exchange.fg}};
-    for (const auto& [tag, value] : landUse) {
-        if (!Field(tag)->isEnabled()) {
-            continue;
+    std::array<std::optional<QString>, 3> texts;
+    const InputTag landUse[] = {Input::fs, Input::ft, Input::fg};
+    for (int i = 0; i < 3; ++i) {
+        if (Field(landUse[i])->isEnabled()) {
+            texts[i] = Field(landUse[i])->text();
         }
-        const QString text = TrimSpaces(Field(tag)->text());
-        const std::optional<long double> number = TryParseNumber(text);
-        if (!number) {
-            // Reported as any unforeseen conversion error is; the dialog needs the number.
-            Ask().ShowWarning(QStringLiteral("Korbal"),
-                              QString::fromUtf8(ConversionError(text).what()));
-            return;
-        }
-        *value = *number;
     }
+    const LandUseReading read = ReadLandUseFields(state_.Language, texts);
+    if (read.unreadable != 0) {
+        Field(read.unreadable)->setFocus();
+        Ask().ShowWarning(read.caption, read.message);
+        return;
+    }
+    LandUseExchange exchange = read.exchange;
     if (!EditCoefficientShares(2, exchange)) {
         return;
     }
-    for (const auto& [tag, value] : landUse) {
-        if (*value >= 0) {
-            Field(tag)->setText(FormatFixed(*value, 5, 12));
+    const long double values[] = {exchange.fs, exchange.ft, exchange.fg};
+    for (int i = 0; i < 3; ++i) {
+        if (values[i] >= 0) {
+            WriteField(landUse[i], FormatFixed(values[i], 5, 12));
         }
     }
     WriteCoefficient(2);
@@ -449,8 +481,12 @@ bool TGlavniForm::EditCoefficientShares(CoefficientTable table, LandUseExchange&
 }
 
 void TGlavniForm::WriteCoefficient(CoefficientTable table) {
-    Field(Input::Y + table - 1)
-        ->setText(FormatGeneral(WeightedCoefficient(state_.CategoryShares, table)));
+    WriteField(Input::Y + table - 1,
+               FormatGeneral(WeightedCoefficient(state_.CategoryShares, table)));
+}
+
+void TGlavniForm::WriteField(InputTag tag, const QString& text) {
+    ShowFromStart(Field(tag), text);
 }
 
 void TGlavniForm::OpenSettings() {

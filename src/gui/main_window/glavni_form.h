@@ -75,9 +75,12 @@ private:
     void ReadLanguageFile();
     void ConnectFields();
     void SetUpLooks();
+    void ShowFocus(QWidget* old, QWidget* now);
     void MarkModified();
     bool EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange);
     void WriteCoefficient(CoefficientTable table);
+    // A field the program writes shows the start of its text, as a loaded one does.
+    void WriteField(InputTag tag, const QString& text);
     bool MayDiscardChanges(); // asks first when the basin on screen has unsaved changes
     // After a load or save: the error, or the basin counts as unmodified.
     void FinishFileCommand(const FileOutcome& outcome);
