@@ -190,7 +190,8 @@ void PictureOfTheLayer(benchmark::State& state) {
 
 BENCHMARK(GdalAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(GdalKeepingThePoints)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenAndMeasureLayer)->Unit(benchmark::kMillisecond);
+// Process CPU time: the measuring runs on a second thread.
+BENCHMARK(OpenAndMeasureLayer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PictureOfTheLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
