@@ -16,6 +16,7 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <system_error>
 #include <type_traits>
 
 namespace korbal {
@@ -463,12 +464,19 @@ void Reader::Flush() {
     if (batch_.empty()) {
         return;
     }
-    measuring_ = std::async(std::launch::async, [lines = std::move(batch_), crs = drawing_.crs,
-                                                 ellipsoid = ellipsoid_]() mutable {
-        MeasureLines(lines, crs, ellipsoid);
-        return std::move(lines);
-    });
+    auto lines = std::make_shared<std::vector<VectorPolyline>>(std::move(batch_));
     batch_.clear();
+    try {
+        measuring_ =
+            std::async(std::launch::async, [lines, crs = drawing_.crs, ellipsoid = ellipsoid_] {
+                MeasureLines(*lines, crs, ellipsoid);
+                return std::move(*lines);
+            });
+    } catch (const std::system_error&) {
+        // No second thread to be had: measured here, as the rest of the reading.
+        MeasureLines(*lines, drawing_.crs, ellipsoid_);
+        std::move(lines->begin(), lines->end(), std::back_inserter(drawing_.lines));
+    }
     batchVertices_ = 0;
 }
 
