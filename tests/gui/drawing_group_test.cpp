@@ -1,3 +1,4 @@
+#include "basin_file/start_files.h"
 #include "data/basin_state.h"
 #include "data/language_file.h"
 #include "data/parameter_ids.h"
@@ -245,6 +246,30 @@ private slots:
         window->DrawingGroup().ReadFile(Plotter("empty.plt", "IN;\r\nSP1;\r\n"));
         QCOMPARE(prompter.warnings.size(), 1); // an empty drawing is no error
         ExpectGroupEnabled(*window, false);
+    }
+
+    // korbal DRAWING BASIN: the files are told apart by what they hold, the basin is loaded
+    // unmodified and the drawing shown; a drawing alone comes with a new basin.
+    void filesGivenAtStartOpenTheBasinAndTheDrawing() {
+        const QString basin = dir.filePath(QStringLiteral("basin-without-extension"));
+        QVERIFY(QFile::copy(QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"), basin));
+        const QString drawing = QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.plt");
+        const StartFiles files = SortStartFiles({drawing, basin});
+        QVERIFY2(files.error.isEmpty(), qPrintable(files.error));
+
+        RecordingPrompter prompter;
+        TGlavniForm window({files.basin, dir.path(), files.drawing}, &prompter);
+        QVERIFY(prompter.warnings.isEmpty());
+        QVERIFY(!window.Modified());
+        QVERIFY(!window.Field(Input::F)->text().isEmpty());
+        QCOMPARE(window.DrawingGroup().Drawing().Count(), 7);
+        ExpectGroupEnabled(window, true);
+
+        TGlavniForm drawingOnly({QString(), dir.path(), SortStartFiles({drawing}).drawing},
+                                &prompter);
+        QVERIFY(prompter.warnings.isEmpty());
+        QVERIFY(drawingOnly.Field(Input::F)->text().isEmpty());
+        QCOMPARE(drawingOnly.DrawingGroup().Drawing().Count(), 7);
     }
 };
 
