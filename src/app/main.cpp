@@ -45,16 +45,16 @@ int main(int argc, char* argv[]) {
     if (parsed.command != Command::Window || !parsed.error.isEmpty()) {
         return RunWithoutWindow(argc, argv);
     }
-    if (!HasDisplay()) {
-        QTextStream(stderr) << "korbal: no display for the window; "
-                               "see 'korbal --help' for the command line.\n";
-        return int(ExitStatus::ReadError);
-    }
     // A basin and a drawing, told apart by their content before any window exists.
     const korbal::StartFiles files = korbal::SortStartFiles(parsed.positional);
     if (!files.error.isEmpty()) {
         QTextStream(stderr) << "korbal: " << files.error << '\n' << UsageText();
         return int(ExitStatus::UsageError);
+    }
+    if (!HasDisplay()) {
+        QTextStream(stderr) << "korbal: no display for the window; "
+                               "see 'korbal --help' for the command line.\n";
+        return int(ExitStatus::ReadError);
     }
     korbal::KorbalApplication application(argc, argv);
     // Numbers keep the separator the system had at start, whatever changes later.
