@@ -55,8 +55,8 @@ const char* const Description =
     "and areas are measured; which file is which is told by its content (a basin file starts "
     "with its own header) and, for a file without that header, by its name. The window needs "
     "a display.\n"
-    "With a command, korbal works without a window: it prints a basin's results, writes its "
-    "detailed report, or measures a drawing. Messages go to standard error.";
+    "With a command (see OPTIONS), korbal works without a window and says what went wrong on "
+    "standard error.";
 
 QString Section(const char* name) {
     return QStringLiteral(".SH ") + QString::fromLatin1(name) + u'\n';
