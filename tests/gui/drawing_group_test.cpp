@@ -5,6 +5,7 @@
 #include "main_window/drawing_group_view.h"
 #include "main_window/glavni_form.h"
 #include "open_window.h"
+#include "plotter/plotter_reader.h"
 #include "recording_prompter.h"
 
 #include <QCheckBox>
@@ -257,19 +258,21 @@ private slots:
         const StartFiles files = SortStartFiles({drawing, basin});
         QVERIFY2(files.error.isEmpty(), qPrintable(files.error));
 
+        const int polylines = ReadPlotterFile(drawing).drawing.Count();
+        QVERIFY(polylines > 0);
         RecordingPrompter prompter;
         TGlavniForm window({files.basin, dir.path(), files.drawing}, &prompter);
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(!window.Modified());
         QVERIFY(!window.Field(Input::F)->text().isEmpty());
-        QCOMPARE(window.DrawingGroup().Drawing().Count(), 7);
+        QCOMPARE(window.DrawingGroup().Drawing().Count(), polylines);
         ExpectGroupEnabled(window, true);
 
         TGlavniForm drawingOnly({QString(), dir.path(), SortStartFiles({drawing}).drawing},
                                 &prompter);
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(drawingOnly.Field(Input::F)->text().isEmpty());
-        QCOMPARE(drawingOnly.DrawingGroup().Drawing().Count(), 7);
+        QCOMPARE(drawingOnly.DrawingGroup().Drawing().Count(), polylines);
     }
 };
 

@@ -14,7 +14,7 @@ inline std::unique_ptr<TGlavniForm> OpenWindow(RecordingPrompter& prompter,
                                                const QString& programDirectory,
                                                const QString& basin = QString()) {
     auto window = std::make_unique<TGlavniForm>(
-        TGlavniForm::StartOptions{basin, programDirectory, QString()}, &prompter);
+        TGlavniForm::StartOptions{basin, programDirectory}, &prompter);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get())) {
