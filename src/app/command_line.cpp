@@ -24,7 +24,7 @@ struct CommandSpec {
 
 // The synopsis, in the order the usage lists the commands.
 const std::array<CommandSpec, 7> Commands{{
-    {Command::Window, "[BASIN.sli]"},
+    {Command::Window, "[BASIN.sli] [DRAWING]"},
     {Command::Results, "--results BASIN.sli [--language en|sr] [--yes]"},
     {Command::Report, "--report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
                       "       [--no-input] [--no-results] [--no-comments]"},
@@ -298,23 +298,37 @@ QString ParsedCommandLine::Value(const QString& option) const {
     return values.isEmpty() ? QString() : values.front();
 }
 
+CommandLineHelp DescribeCommandLine() {
+    CommandLineHelp help;
+    for (const CommandSpec& command : Commands) {
+        help.synopses << QString::fromUtf8(command.synopsis);
+    }
+    for (const OptionSpec& option : Options) {
+        help.options.push_back(
+            {QString::fromUtf8(option.name),
+             option.valueCount > 0 ? QString::fromUtf8(option.values) : QString(),
+             QString::fromUtf8(option.help)});
+    }
+    help.exitStatus = QString::fromUtf8(ExitStatusText);
+    return help;
+}
+
 QString UsageText() {
+    const CommandLineHelp help = DescribeCommandLine();
     QString text;
     bool first = true;
-    for (const CommandSpec& command : Commands) {
+    for (const QString& synopsis : help.synopses) {
         text += (first ? QStringLiteral("Usage: korbal ") : QStringLiteral("       korbal ")) +
-                QString::fromLatin1(command.synopsis) + u'\n';
+                synopsis + u'\n';
         first = false;
     }
     text += QStringLiteral("\nErosion and runoff characteristics of a drainage basin.\n\n");
-    for (const OptionSpec& option : Options) {
-        QString head = QString::fromLatin1(option.name);
-        if (option.valueCount > 0) {
-            head += u' ' + QString::fromLatin1(option.values);
-        }
-        text += Wrapped(head, QString::fromLatin1(option.help));
+    for (const OptionHelp& option : help.options) {
+        const QString head =
+            option.values.isEmpty() ? option.name : option.name + u' ' + option.values;
+        text += Wrapped(head, option.help);
     }
-    return text + u'\n' + QString::fromLatin1(ExitStatusText);
+    return text + u'\n' + help.exitStatus;
 }
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
@@ -379,8 +393,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return parsed;
         }
     }
-    if (parsed.command == Command::Window && parsed.positional.size() > 1) {
-        parsed.error = QStringLiteral("the window opens one basin file");
+    if (parsed.command == Command::Window && parsed.positional.size() > 2) {
+        parsed.error = QStringLiteral("the window opens a basin file and a drawing");
     }
     return parsed;
 }

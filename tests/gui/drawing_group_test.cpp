@@ -1,9 +1,11 @@
+#include "basin_file/start_files.h"
 #include "data/basin_state.h"
 #include "data/language_file.h"
 #include "data/parameter_ids.h"
 #include "main_window/drawing_group_view.h"
 #include "main_window/glavni_form.h"
 #include "open_window.h"
+#include "plotter/plotter_reader.h"
 #include "recording_prompter.h"
 
 #include <QCheckBox>
@@ -341,6 +343,30 @@ private slots:
         ExpectGroupEnabled(*window, false);
         QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("0/0"));
         QCOMPARE(Pixel(*window, 200, 150), qRgb(0, 0, 0));
+    // korbal DRAWING BASIN: the files are told apart by what they hold, the basin is loaded
+    // unmodified and the drawing shown; a drawing alone comes with a new basin.
+    void filesGivenAtStartOpenTheBasinAndTheDrawing() {
+        const QString basin = dir.filePath(QStringLiteral("basin-without-extension"));
+        QVERIFY(QFile::copy(QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"), basin));
+        const QString drawing = QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.plt");
+        const StartFiles files = SortStartFiles({drawing, basin});
+        QVERIFY2(files.error.isEmpty(), qPrintable(files.error));
+
+        const int polylines = ReadPlotterFile(drawing).drawing.Count();
+        QVERIFY(polylines > 0);
+        RecordingPrompter prompter;
+        TGlavniForm window({files.basin, dir.path(), files.drawing}, &prompter);
+        QVERIFY(prompter.warnings.isEmpty());
+        QVERIFY(!window.Modified());
+        QVERIFY(!window.Field(Input::F)->text().isEmpty());
+        QCOMPARE(window.DrawingGroup().Drawing().Count(), polylines);
+        ExpectGroupEnabled(window, true);
+
+        TGlavniForm drawingOnly({QString(), dir.path(), SortStartFiles({drawing}).drawing},
+                                &prompter);
+        QVERIFY(prompter.warnings.isEmpty());
+        QVERIFY(drawingOnly.Field(Input::F)->text().isEmpty());
+        QCOMPARE(drawingOnly.DrawingGroup().Drawing().Count(), polylines);
     }
 };
 

@@ -107,6 +107,9 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
     } else {
         NewBasin();
     }
+    if (!options.drawingFile.isEmpty()) {
+        drawing_->ReadFile(options.drawingFile);
+    }
 }
 
 TGlavniForm::~TGlavniForm() = default;
