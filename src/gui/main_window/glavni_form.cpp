@@ -80,16 +80,17 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
                                      ui_->Edit13,
                                      ui_->Edit14,
                                      ui_->CheckBox1,
-                                     {ui_->Label3, ui_->Label23, ui_->Label48}},
+                                     {ui_->Label3, ui_->Label23, ui_->Label48},
+                                     ui_->ComboBox2},
                                     {prompter_, [this] { return state_.Language; },
                                      [this] { return FileDirectory(); },
                                      [this](InputTag tag) { return Field(tag); }},
                                     this);
-    // "From DEM..." shares the row of the open button.
-    ui_->SpeedButton12->setGeometry(425, 26, 86, 24);
+    // "From DEM..." below the objects group, which moves up a little to make room.
+    ui_->GroupBox9->setGeometry(424, 154, 177, 145);
     auto* fromDem = new QPushButton(ui_->GroupBox7);
     fromDem->setObjectName(QStringLiteral("DemButton"));
-    fromDem->setGeometry(514, 26, 86, 24);
+    fromDem->setGeometry(425, 302, 175, 24);
     connect(fromDem, &QPushButton::clicked, this, &TGlavniForm::FromDem);
 
     // Start-up in the order the user sees its effects: language, captions, size, drawing
@@ -112,6 +113,9 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
         LoadBasin(options.basinFile);
     } else {
         NewBasin();
+    }
+    if (!options.drawingFile.isEmpty()) {
+        drawing_->ReadFile(options.drawingFile);
     }
 }
 
@@ -231,6 +235,7 @@ void TGlavniForm::ApplyLanguage() {
             }
         }
     }
+    drawing_->ApplyLanguage(language);
 }
 
 void TGlavniForm::UpdateInputFields() {
