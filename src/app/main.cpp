@@ -15,8 +15,9 @@ bool WantsCommandLine(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--results" || a == "--measure" || a == "--help" || a == "-h" ||
-            a == "--version" || a.startsWith("--language") || a == "--yes" ||
-            a == "--report" || a.startsWith("--no-")) {
+            a == "--version" || a.startsWith("--language") || a == "--yes" || a == "--report" ||
+            a.startsWith("--no-") || a == "--table" || a == "--compare" || a == "--output" ||
+            a == "--set") {
             return true;
         }
     }
@@ -55,8 +56,8 @@ int main(int argc, char* argv[]) {
     // Numbers keep the separator the system had at start, whatever changes later.
     korbal::UseSystemDecimalSeparator();
     const QStringList arguments = QCoreApplication::arguments();
-    korbal::TGlavniForm window({arguments.size() > 1 ? arguments[1] : QString(),
-                                QCoreApplication::applicationDirPath()});
+    korbal::TGlavniForm window(
+        {arguments.size() > 1 ? arguments[1] : QString(), QCoreApplication::applicationDirPath()});
     window.show();
     return application.exec();
 }

@@ -18,8 +18,8 @@ std::optional<ReportFormat> ReportFormatFor(const QString& path) {
 
 ResultsRun ReportForFile(const ReportRequest& request) {
     BasinState state;
-    ResultsRun run =
-        ComputeBasinFile(request.basinPath, request.language, request.answerYes, state);
+    ResultsRun run = ComputeBasinFile(request.basinPath, request.language, request.answerYes, state,
+                                      request.overrides);
     if (run.exitCode != 0) {
         return run;
     }
@@ -29,7 +29,7 @@ ResultsRun ReportForFile(const ReportRequest& request) {
                                      : WriteSheetReport(state, request.options, office);
     if (!written.ok) {
         run.exitCode = ReportNotWritten;
-        run.standardError = written.message + u'\n';
+        run.standardError += written.message + u'\n';
     }
     return run;
 }

@@ -10,4 +10,13 @@ namespace korbal {
 // left it: name and year, the required inputs, the series, the selected results.
 QStringList ResultsTextLines(const BasinState& state);
 
+// The results view's vocabulary, for tables that show the same numbers: symbol, unit and the
+// decimals of the fixed format (-1: the general format).
+QString InputViewSymbol(InputTag tag);
+QString InputViewUnit(InputTag tag, int language); // Up's unit follows the language
+int InputViewDecimals(InputTag tag);
+QString ResultViewSymbol(ResultIndex index);
+QString ResultViewUnit(ResultIndex index);
+int ResultViewDecimals(ResultIndex index);
+
 } // namespace korbal
