@@ -8,10 +8,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <array>
 #include <cmath>
+#include <qplatformdefs.h>
 
 namespace korbal {
 
@@ -53,6 +55,16 @@ QString SeriesText(const std::vector<long double>& series) {
         values << FormatGeneral(value, 15, u'.');
     }
     return values.join(QStringLiteral("; "));
+}
+
+// The same file under two names gives the same text: device and inode where the system has
+// them (cheaper than resolving every link of the path), else the absolute path.
+QString FileIdentity(const QString& path) {
+    QT_STATBUF status;
+    if (QT_STAT(QFile::encodeName(path).constData(), &status) == 0) {
+        return QStringLiteral("%1:%2").arg(status.st_dev).arg(status.st_ino);
+    }
+    return QFileInfo(path).absoluteFilePath();
 }
 
 QString Pick(int language, const char16_t* serbian, const char16_t* english) {
@@ -261,9 +273,7 @@ ResultsRun TableForFiles(const TableRequest& request) {
                 writer->AddRow(FailedBasinRow(basin.path, basin.problem));
                 continue;
             }
-            const QFileInfo info(basin.path);
-            const QString identity = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath()
-                                                                        : info.canonicalFilePath();
+            const QString identity = FileIdentity(basin.path);
             if (const auto found = seen.constFind(identity); found != seen.constEnd()) {
                 const QString status = Pick(language, u"isti fajl kao red %1; ne sabira se ponovo",
                                             u"same file as row %1; not added again")

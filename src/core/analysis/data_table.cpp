@@ -8,7 +8,11 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cstring>
 #include <map>
+#include <unordered_map>
 #include <xlsxwriter.h>
 
 namespace korbal {
@@ -281,7 +285,29 @@ std::optional<TableFormat> TableFormatFor(const QString& path) {
     return std::nullopt;
 }
 
-QString TableNumberText(const TableNumber& number) {
+namespace {
+
+// Exact decimal formatting of an 80-bit value costs microseconds, and a table of many basins
+// repeats most inputs (return period, equidistance, fractions …) row after row: remember the
+// latest texts, a bounded number of them so that memory stays flat.
+// The bytes that carry the value: 10 of the x87 format (its padding is undefined), all of the
+// others.
+constexpr std::size_t ValueBytes = LDBL_MANT_DIG == 64 ? 10 : sizeof(long double);
+
+struct FormattedKey {
+    std::array<unsigned char, ValueBytes> value;
+    int decimals;
+    bool operator==(const FormattedKey&) const = default;
+};
+
+struct FormattedKeyHash {
+    std::size_t operator()(const FormattedKey& key) const {
+        return std::size_t(qHashBits(key.value.data(), key.value.size())) ^
+               std::size_t(key.decimals);
+    }
+};
+
+QString FormatTableNumber(const TableNumber& number) {
     if (number.decimals < 0) {
         return FormatGeneral(number.value, 15, u'.');
     }
@@ -290,6 +316,24 @@ QString TableNumberText(const TableNumber& number) {
     if (separator != u'.') {
         text.replace(separator, u'.');
     }
+    return text;
+}
+
+} // namespace
+
+QString TableNumberText(const TableNumber& number) {
+    constexpr std::size_t Remembered = 4096;
+    thread_local std::unordered_map<FormattedKey, QString, FormattedKeyHash> texts;
+    FormattedKey key{{}, number.decimals};
+    std::memcpy(key.value.data(), &number.value, ValueBytes);
+    if (const auto found = texts.find(key); found != texts.end()) {
+        return found->second;
+    }
+    if (texts.size() >= Remembered) {
+        texts.clear();
+    }
+    const QString text = FormatTableNumber(number);
+    texts.emplace(key, text);
     return text;
 }
 
