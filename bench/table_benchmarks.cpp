@@ -41,6 +41,7 @@ private:
 
 struct ChildRun {
     double seconds = 0;
+    double cpuSeconds = 0; // user and system: the cost whatever else the machine is doing
     long maxRssKiB = 0;
     int exitCode = -1;
 };
@@ -67,6 +68,8 @@ ChildRun RunKorbal(const QStringList& arguments) {
     wait4(pid, &status, 0, &usage);
     ChildRun run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.maxRssKiB = usage.ru_maxrss;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -89,12 +92,15 @@ void TableProcess(benchmark::State& state) {
     }
     state.counters["basins"] = n;
     state.counters["us_per_basin"] = last.seconds * 1e6 / n;
+    state.counters["cpu_us_per_basin"] = last.cpuSeconds * 1e6 / n;
+    state.counters["cpu_budget_ratio"] = last.cpuSeconds / (n / 10000.0);
     state.counters["budget_ratio"] = last.seconds / (n / 10000.0); // 1 s for 10,000 files
     state.counters["max_rss_MiB"] = double(last.maxRssKiB) / 1024.0;
 }
 BENCHMARK(TableProcess)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(20000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <qplatformdefs.h>
@@ -215,9 +216,15 @@ std::vector<BasinArgument> ExpandBasinArguments(const QStringList& arguments, in
     for (const QString& argument : arguments) {
         const QFileInfo info(argument);
         if (info.isDir()) {
-            const QStringList names = QDir(argument).entryList(
-                {QStringLiteral("*.sli"), QStringLiteral("*.SLI")}, QDir::Files | QDir::Readable,
-                QDir::Name | QDir::IgnoreCase);
+            // Sorted here: QDir's sorting keeps a file information record for every entry,
+            // which for a directory of thousands of basins is most of the run's memory.
+            QStringList names =
+                QDir(argument).entryList({QStringLiteral("*.sli"), QStringLiteral("*.SLI")},
+                                         QDir::Files | QDir::Readable, QDir::Unsorted);
+            std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+                const int order = a.compare(b, Qt::CaseInsensitive);
+                return order != 0 ? order < 0 : a < b;
+            });
             if (names.isEmpty()) {
                 basins.push_back(
                     {argument, Pick(language, u"u direktorijumu nema fajlova slivova (.sli)",

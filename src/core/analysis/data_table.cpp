@@ -29,9 +29,42 @@ QString CellText(const TableCell& cell) {
     return {};
 }
 
+// Hands the device blocks of 64 KiB: a file device copies small writes into a buffer of its
+// own, which was seen to grow with the table instead of staying one block.
+class BlockOutput {
+public:
+    explicit BlockOutput(QIODevice& device) : device_(device) {}
+
+    void Put(const QByteArray& bytes) {
+        pending_ += bytes;
+        if (pending_.size() >= BlockSize) {
+            Flush();
+        }
+    }
+
+    QString Finish() {
+        Flush();
+        return error_;
+    }
+
+private:
+    static constexpr qsizetype BlockSize = 64 * 1024;
+
+    void Flush() {
+        if (error_.isEmpty() && !pending_.isEmpty() && device_.write(pending_) != pending_.size()) {
+            error_ = device_.errorString();
+        }
+        pending_.clear();
+    }
+
+    QIODevice& device_;
+    QByteArray pending_;
+    QString error_;
+};
+
 class CsvWriter : public TableWriter {
 public:
-    CsvWriter(const std::vector<TableColumn>& columns, QIODevice& device) : device_(device) {
+    CsvWriter(const std::vector<TableColumn>& columns, QIODevice& device) : output_(device) {
         TableRow header;
         for (const TableColumn& column : columns) {
             header.emplace_back(column.heading);
@@ -51,7 +84,7 @@ public:
         Put(line);
     }
 
-    QString Finish() override { return error_; }
+    QString Finish() override { return output_.Finish(); }
 
 private:
     static QString Quoted(const QString& text) {
@@ -65,14 +98,9 @@ private:
         return u'"' + quoted + u'"';
     }
 
-    void Put(const QByteArray& bytes) {
-        if (error_.isEmpty() && device_.write(bytes) != bytes.size()) {
-            error_ = device_.errorString();
-        }
-    }
+    void Put(const QByteArray& bytes) { output_.Put(bytes); }
 
-    QIODevice& device_;
-    QString error_;
+    BlockOutput output_;
 };
 
 QString JsonString(const QString& text) {
@@ -92,7 +120,7 @@ QString JsonString(const QString& text) {
 
 class JsonWriter : public TableWriter {
 public:
-    JsonWriter(const std::vector<TableColumn>& columns, QIODevice& device) : device_(device) {
+    JsonWriter(const std::vector<TableColumn>& columns, QIODevice& device) : output_(device) {
         for (const TableColumn& column : columns) {
             keys_ << JsonString(column.key) + QStringLiteral(": ");
         }
@@ -122,20 +150,15 @@ public:
 
     QString Finish() override {
         Put("\n]\n");
-        return error_;
+        return output_.Finish();
     }
 
 private:
-    void Put(const QByteArray& bytes) {
-        if (error_.isEmpty() && device_.write(bytes) != bytes.size()) {
-            error_ = device_.errorString();
-        }
-    }
+    void Put(const QByteArray& bytes) { output_.Put(bytes); }
 
-    QIODevice& device_;
+    BlockOutput output_;
     QStringList keys_;
     qsizetype rows_ = 0;
-    QString error_;
 };
 
 // A sheet name as spreadsheets accept it: at most 31 characters, none of []:*?/\.
