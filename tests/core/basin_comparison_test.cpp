@@ -72,6 +72,7 @@ TEST_F(Comparison, ChangedGeometryWarnsAndNotComputedResultsHaveNoDifference) {
     BasinState after = Computed(ExampleWith(
         {{Input::Lv, "6.5"}, {Input::fs, "0.6"}, {Input::ft, "0.2"}, {Input::fg, "0.2"}}));
     after.ResultValues[Result::Qmax] = NotComputed;
+    after.ComputedResults[Result::Qmax] = false;
     const BasinComparison c = CompareBasins(before, after, SerbianLanguage);
     EXPECT_EQ(c.geometryChanges, QStringList{QStringLiteral("Lv")});
     const ComparedValue& qmax = Find(c.results, "Qmax");

@@ -18,10 +18,6 @@ QString Pick(int language, const char16_t* serbian, const char16_t* english) {
     return language == SerbianLanguage ? QString::fromUtf16(serbian) : QString::fromUtf16(english);
 }
 
-QString NotComputedText(int language) {
-    return Pick(language, u"nije izračunato", u"not computed");
-}
-
 bool IsGeometry(InputTag tag) {
     return tag <= Input::Fm || (tag >= Input::h0 && tag <= Input::Hmax);
 }

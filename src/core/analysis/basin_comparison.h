@@ -58,7 +58,7 @@ struct CompareRequest {
     QString outputPath; // empty: text only; else .xlsx or .csv (or .json)
     int language = EnglishLanguage;
     bool answerYes = false;
-    std::vector<InputOverride> overrides; // applied to the after basin: a what-if scenario
+    std::vector<InputOverride> overrides{}; // applied to the after basin: a what-if scenario
 };
 
 // What `korbal --compare BEFORE AFTER` does: the comparison text on standard output and, when

@@ -79,8 +79,7 @@ const std::array<InputTag, InputCount>& InputViewOrder() {
 }
 
 bool ResultComputed(const BasinState& state, ResultIndex index) {
-    const long double value = state.ResultValues[index];
-    return value != NotComputed && std::isfinite(value);
+    return state.IsComputed(index);
 }
 
 std::vector<TableColumn> BasinTableColumns(int language) {
@@ -311,6 +310,11 @@ ResultsRun TableForFiles(const TableRequest& request) {
                 }
                 writer->AddRow(FailedBasinRow(basin.path, status.split(u'\n').last()));
                 continue;
+            }
+            // Its empty cells: which selected results were not computed, and why.
+            for (const QString& line : NotComputedReport(state, computed.declinedQuestions)
+                                           .split(u'\n', Qt::SkipEmptyParts)) {
+                messages += basin.path + QStringLiteral(": ") + line + u'\n';
             }
             writer->AddRow(BasinTableRow(basin.path, state));
             total.Add(state);

@@ -15,7 +15,7 @@ namespace korbal {
 // The inputs in the order the results view prints them.
 const std::array<InputTag, InputCount>& InputViewOrder();
 
-// Whether the Results command computed the result (a finite value, not the -1 mark).
+// Whether the Results command computed the result.
 bool ResultComputed(const BasinState& state, ResultIndex index);
 
 // file, name, year, status, every input in the results view's order (the contour series as
@@ -61,7 +61,7 @@ struct TableRequest {
     QStringList basins; // files and directories, in the order given
     int language = EnglishLanguage;
     bool answerYes = false;
-    std::vector<InputOverride> overrides;
+    std::vector<InputOverride> overrides{};
     Progress* progress = nullptr;
 };
 

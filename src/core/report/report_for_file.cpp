@@ -23,6 +23,7 @@ ResultsRun ReportForFile(const ReportRequest& request) {
     if (run.exitCode != 0) {
         return run;
     }
+    run.standardError += NotComputedReport(state, run.declinedQuestions);
     OutputFileOffice office(request.language, request.outputPath);
     const OfficeStatus written = request.format == ReportFormat::Word
                                      ? WriteWordReport(state, request.options, office)

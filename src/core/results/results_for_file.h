@@ -32,7 +32,11 @@ struct ResultsRun {
     int exitCode = 0;
     QString standardOutput;
     QString standardError;
+    QStringList declinedQuestions; // answered No without ending the command
 };
+
+// For standard error: the questions answered No and each selected result not computed, why.
+QString NotComputedReport(const BasinState& state, const QStringList& declinedQuestions);
 // Overrides (--set) replace field texts after loading; one that the basin does not use is
 // noted on standard error and changes nothing.
 ResultsRun ResultsForFile(const QString& path, int language, bool answerYes,
