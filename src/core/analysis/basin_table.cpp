@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <qplatformdefs.h>
+#include <utility>
 
 namespace korbal {
 
@@ -58,14 +60,14 @@ QString SeriesText(const std::vector<long double>& series) {
     return values.join(QStringLiteral("; "));
 }
 
-// The same file under two names gives the same text: device and inode where the system has
-// them (cheaper than resolving every link of the path), else the absolute path.
-QString FileIdentity(const QString& path) {
+// The same file under two names: device and inode where the system gives them (cheaper than
+// resolving every link of the path, and small to keep for thousands of files).
+std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& path) {
     QT_STATBUF status;
-    if (QT_STAT(QFile::encodeName(path).constData(), &status) == 0) {
-        return QStringLiteral("%1:%2").arg(status.st_dev).arg(status.st_ino);
+    if (QT_STAT(QFile::encodeName(path).constData(), &status) != 0) {
+        return std::nullopt;
     }
-    return QFileInfo(path).absoluteFilePath();
+    return std::pair<quint64, quint64>(quint64(status.st_dev), quint64(status.st_ino));
 }
 
 QString Pick(int language, const char16_t* serbian, const char16_t* english) {
@@ -263,7 +265,9 @@ ResultsRun TableForFiles(const TableRequest& request) {
         const std::unique_ptr<TableWriter> writer = TableWriter::Create(
             *format, BasinTableColumns(language), Pick(language, u"Slivovi", u"Basins"), device);
         CatchmentTotal total;
-        QHash<QString, int> seen; // canonical path → row number
+        // The row of each file seen, by identity or, when it has none, by absolute path.
+        QHash<std::pair<quint64, quint64>, int> seenFiles;
+        QHash<QString, int> seenPaths;
         int rowNumber = 0;
         for (const BasinArgument& basin : basins) {
             ++rowNumber;
@@ -279,16 +283,24 @@ ResultsRun TableForFiles(const TableRequest& request) {
                 writer->AddRow(FailedBasinRow(basin.path, basin.problem));
                 continue;
             }
-            const QString identity = FileIdentity(basin.path);
-            if (const auto found = seen.constFind(identity); found != seen.constEnd()) {
+            const auto identity = FileIdentity(basin.path);
+            const QString absolute =
+                identity ? QString() : QFileInfo(basin.path).absoluteFilePath();
+            const int previous =
+                identity ? seenFiles.value(*identity, 0) : seenPaths.value(absolute, 0);
+            if (previous > 0) {
                 const QString status = Pick(language, u"isti fajl kao red %1; ne sabira se ponovo",
                                             u"same file as row %1; not added again")
-                                           .arg(found.value());
+                                           .arg(previous);
                 messages += basin.path + QStringLiteral(": ") + status + u'\n';
                 writer->AddRow(FailedBasinRow(basin.path, status));
                 continue;
             }
-            seen.insert(identity, rowNumber);
+            if (identity) {
+                seenFiles.insert(*identity, rowNumber);
+            } else {
+                seenPaths.insert(absolute, rowNumber);
+            }
             BasinState state;
             const ResultsRun computed =
                 ComputeBasinFile(basin.path, language, request.answerYes, state, request.overrides);
