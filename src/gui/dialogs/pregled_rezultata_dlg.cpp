@@ -1,9 +1,11 @@
 #include "pregled_rezultata_dlg.h"
 
+#include "analysis/sensitivity_model.h"
 #include "automation/desktop_launcher.h"
 #include "automation/document_office.h"
 #include "data/text_routines.h"
 #include "dialogs/dialog_prompter.h"
+#include "dialogs/osjetljivost_dlg.h"
 #include "dialogs/uporedjenje_dlg.h"
 #include "report/detaljni_izvjestaj_dlg.h"
 #include "results/results_text.h"
@@ -31,11 +33,20 @@ TPregledRezultataDlg::TPregledRezultataDlg(const BasinState& state, QWidget* par
     ui_->Memo1->setPlainText(ResultsTextLines(state).join(u'\n'));
     connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->ReportBtn, &QPushButton::clicked, this, &TPregledRezultataDlg::ReportBtnClick);
-    // Between the report button and OK, in the row the form leaves free.
+    auto* sensitivity = new QPushButton(
+        PickText(language, QStringLiteral("Osjetljivost…"), QStringLiteral("Sensitivity…")), this);
+    sensitivity->setObjectName(QStringLiteral("SensitivityBtn"));
+    sensitivity->setGeometry(134, 410, 90, 25);
+    sensitivity->setEnabled(!AnalysedResults(state).empty());
+    connect(sensitivity, &QPushButton::clicked, this,
+            [this] { TOsjetljivostDlg(state_, this).exec(); });
+    // The button row is full: Compare with… gets a row of its own below it.
+    setFixedSize(width(), height() + 31);
     auto* compareBtn = new QPushButton(
         PickText(language, QStringLiteral("Uporedi sa…"), QStringLiteral("Compare with…")), this);
     compareBtn->setObjectName(QStringLiteral("CompareBtn"));
-    compareBtn->setGeometry(132, ui_->ReportBtn->y(), 94, ui_->ReportBtn->height());
+    compareBtn->setGeometry(ui_->ReportBtn->x(), ui_->ReportBtn->y() + 31, ui_->ReportBtn->width(),
+                            ui_->ReportBtn->height());
     connect(compareBtn, &QPushButton::clicked, this, &TPregledRezultataDlg::CompareBtnClick);
     dialogs_ = std::make_unique<DialogPrompter>(this, [language] { return language; });
 }
