@@ -1,6 +1,7 @@
 #include "basin_comparison.h"
 
 #include "analysis/basin_table.h"
+#include "analysis/sensitivity_model.h"
 #include "data/catalogue.h"
 #include "data/number_format.h"
 #include "report/interpretation.h"
@@ -296,7 +297,7 @@ QStringList ComparisonTextLines(const BasinComparison& comparison, int language)
 }
 
 QString WriteComparison(const QString& path, const BasinComparison& comparison, int language) {
-    const std::optional<TableFormat> format = TableFormatFor(path);
+    const std::optional<DataTableFormat> format = DataTableFormatFor(path);
     QString failure;
     if (!format || path == QStringLiteral("-")) {
         failure = Pick(language, u"nepoznata vrsta fajla", u"unknown kind of file");
@@ -322,9 +323,9 @@ QString WriteComparison(const QString& path, const BasinComparison& comparison, 
 ResultsRun CompareFiles(const CompareRequest& request) {
     ResultsRun run;
     const int language = request.language;
-    std::optional<TableFormat> format;
+    std::optional<DataTableFormat> format;
     if (!request.outputPath.isEmpty()) {
-        format = TableFormatFor(request.outputPath);
+        format = DataTableFormatFor(request.outputPath);
         if (!format || request.outputPath == QStringLiteral("-")) {
             run.exitCode = TableUsageError;
             run.standardError = Pick(language, u"--output traži OUT.xlsx, OUT.csv ili OUT.json\n",

@@ -1,5 +1,6 @@
 #include "basin_table.h"
 
+#include "analysis/sensitivity_model.h"
 #include "computation/erosion_computation.h"
 #include "data/number_format.h"
 #include "data/text_routines.h"
@@ -249,7 +250,7 @@ std::vector<BasinArgument> ExpandBasinArguments(const QStringList& arguments, in
 ResultsRun TableForFiles(const TableRequest& request) {
     ResultsRun run;
     const int language = request.language;
-    const std::optional<TableFormat> format = TableFormatFor(request.outputPath);
+    const std::optional<DataTableFormat> format = DataTableFormatFor(request.outputPath);
     if (!format || request.basins.isEmpty()) {
         run.exitCode = TableUsageError;
         run.standardError = Pick(

@@ -291,19 +291,19 @@ private:
 
 } // namespace
 
-std::optional<TableFormat> TableFormatFor(const QString& path) {
+std::optional<DataTableFormat> DataTableFormatFor(const QString& path) {
     if (path == QStringLiteral("-")) {
-        return TableFormat::Csv;
+        return DataTableFormat::Csv;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QStringLiteral("csv")) {
-        return TableFormat::Csv;
+        return DataTableFormat::Csv;
     }
     if (suffix == QStringLiteral("json")) {
-        return TableFormat::Json;
+        return DataTableFormat::Json;
     }
     if (suffix == QStringLiteral("xlsx")) {
-        return TableFormat::Xlsx;
+        return DataTableFormat::Xlsx;
     }
     return std::nullopt;
 }
@@ -360,15 +360,15 @@ QString TableNumberText(const TableNumber& number) {
     return text;
 }
 
-std::unique_ptr<TableWriter> TableWriter::Create(TableFormat format,
+std::unique_ptr<TableWriter> TableWriter::Create(DataTableFormat format,
                                                  std::vector<TableColumn> columns,
                                                  const QString& sheetName, QIODevice& device) {
     switch (format) {
-    case TableFormat::Json:
+    case DataTableFormat::Json:
         return std::make_unique<JsonWriter>(columns, device);
-    case TableFormat::Xlsx:
+    case DataTableFormat::Xlsx:
         return std::make_unique<XlsxWriter>(std::move(columns), sheetName, device);
-    case TableFormat::Csv:
+    case DataTableFormat::Csv:
         break;
     }
     return std::make_unique<CsvWriter>(columns, device);

@@ -11,8 +11,8 @@
 namespace korbal {
 
 // The files a table can be written to; "-" (standard output) is CSV.
-enum class TableFormat { Csv, Json, Xlsx };
-std::optional<TableFormat> TableFormatFor(const QString& path);
+enum class DataTableFormat { Csv, Json, Xlsx };
+std::optional<DataTableFormat> DataTableFormatFor(const QString& path);
 
 struct TableColumn {
     QString heading; // CSV and spreadsheet header, e.g. "F [km2]"
@@ -42,7 +42,8 @@ public:
     virtual QString Finish() = 0;
 
     // sheetName names the spreadsheet's one sheet (shortened and cleaned as the format needs).
-    static std::unique_ptr<TableWriter> Create(TableFormat format, std::vector<TableColumn> columns,
+    static std::unique_ptr<TableWriter> Create(DataTableFormat format,
+                                               std::vector<TableColumn> columns,
                                                const QString& sheetName, QIODevice& device);
 };
 

@@ -164,14 +164,6 @@ Interpretation Interpret(ResultIndex index, long double value, int language) {
     }
 }
 
-int ErosionCategory(long double z) {
-    return z > 1 ? 1 : z > 0.7L ? 2 : z > 0.4L ? 3 : z > 0.2L ? 4 : 5;
-}
-
-int SpecificLossCategory(long double ggodKm2) {
-    return ggodKm2 > 3000 ? 1 : ggodKm2 > 1500 ? 2 : ggodKm2 > 1000 ? 3 : ggodKm2 > 500 ? 4 : 5;
-}
-
 QString RomanCategory(int category) {
     static const std::array<const char16_t*, 6> numerals{u"", u"I", u"II", u"III", u"IV", u"V"};
     return category >= 1 && category <= 5 ? QString::fromUtf16(numerals[std::size_t(category)])

@@ -26,10 +26,7 @@ bool HasInterpretation(ResultIndex index);
 // is category I.
 Interpretation Interpret(ResultIndex index, long double value, int language);
 
-// The destruction category (1 for I … 5 for V) of the erosion coefficient Z, and the category of
-// the specific soil loss Ggod/km² (m³/km² a year), by the thresholds of the sentences above.
-int ErosionCategory(long double z);
-int SpecificLossCategory(long double ggodKm2);
-QString RomanCategory(int category); // "I" … "V"
+// A category 1 … 5 (see ErosionCategory) as the sentences write it: "I" … "V".
+QString RomanCategory(int category);
 
 } // namespace korbal
