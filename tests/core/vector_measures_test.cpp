@@ -1,3 +1,4 @@
+#include "gis/vector_measurable.h"
 #include "gis/vector_measures.h"
 
 #include <algorithm>
@@ -98,6 +99,52 @@ TEST(PlanarMeasures, TriangleFarFromTheOrigin) {
             {offset, offset}, {offset + 200, offset}, {offset, offset + 100}, {offset, offset}};
         EXPECT_NEAR(double(PlanarLength(ring)), 300 + std::sqrt(50000.0), 1e-9);
         EXPECT_EQ(PlanarArea(ring), 10000);
+    }
+}
+
+// Only a closed polyline of a drawing placed on Earth is an outline, in the layer's own
+// coordinates; a unit named for a drawing without a system does not place it.
+TEST(DrawingOutline, OnlyAClosedObjectOfADrawingWithASystem) {
+    const std::vector<VectorPoint> square{
+        {500000, 4e6}, {501000, 4e6}, {501000, 4001000}, {500000, 4001000}, {500000, 4e6}};
+    const std::vector<VectorPoint> open(square.begin(), square.end() - 1);
+    struct Case {
+        const char* what;
+        CrsKind crs;
+        std::vector<VectorPoint> points;
+        int position;
+        bool outline;
+    };
+    const Case cases[] = {
+        {"closed, projected", CrsKind::Projected, square, 1, true},
+        {"closed, geographic", CrsKind::Geographic, square, 1, true},
+        {"open", CrsKind::Projected, open, 1, false},
+        {"no system", CrsKind::None, square, 1, false},
+        {"before the first", CrsKind::Projected, square, 0, false},
+        {"after the last", CrsKind::Projected, square, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VectorDrawing drawing;
+        drawing.crs = c.crs;
+        drawing.crsWkt = c.crs == CrsKind::None ? QString() : QStringLiteral("PROJCRS[\"x\"]");
+        VectorPolyline line;
+        line.points = c.points;
+        line.label = QStringLiteral("basin #1");
+        drawing.lines.push_back(line);
+        VectorMeasurable measurable(drawing);
+        measurable.SetUnit(DrawingUnit::Metre);
+        const std::optional<DrawingOutline> outline = measurable.Outline(c.position);
+        ASSERT_EQ(outline.has_value(), c.outline);
+        if (outline) {
+            EXPECT_EQ(outline->crsWkt, drawing.crsWkt);
+            EXPECT_EQ(outline->label, QStringLiteral("basin #1"));
+            ASSERT_EQ(outline->ring.size(), square.size());
+            for (std::size_t k = 0; k < square.size(); ++k) {
+                EXPECT_EQ(outline->ring[k].x, square[k].x);
+                EXPECT_EQ(outline->ring[k].y, square[k].y);
+            }
+        }
     }
 }
 

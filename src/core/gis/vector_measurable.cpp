@@ -29,4 +29,18 @@ std::unique_ptr<DrawingPicture> VectorMeasurable::MakePicture() const {
     return std::make_unique<VectorPainter>(drawing_);
 }
 
+std::optional<DrawingOutline> VectorMeasurable::Outline(int position) const {
+    const VectorPolyline* line = drawing_.At(position);
+    if (line == nullptr || !line->Closed() || drawing_.crs == CrsKind::None ||
+        drawing_.crsWkt.isEmpty()) {
+        return std::nullopt;
+    }
+    DrawingOutline outline{{}, drawing_.crsWkt, line->label};
+    outline.ring.reserve(line->points.size());
+    for (const VectorPoint& p : line->points) {
+        outline.ring.push_back({p.x, p.y});
+    }
+    return outline;
+}
+
 } // namespace korbal

@@ -140,6 +140,13 @@ void DrawingGroupView::OpenPlotterFile() {
     }
 }
 
+std::optional<DrawingOutline> DrawingGroupView::SelectedOutline() const {
+    if (vectorDrawing_ == nullptr) {
+        return std::nullopt;
+    }
+    return vectorDrawing_->Outline(c_.object->value());
+}
+
 void DrawingGroupView::ApplyLanguage(int language) {
     c_.units->setItemText(0,
                           PickText(language, QStringLiteral("crtez"), QStringLiteral("drawing")));

@@ -2,12 +2,14 @@
 
 #include "data/parameter_ids.h"
 #include "data/prompter.h"
+#include "gis/vector_measurable.h"
 #include "plotter/measurable_drawing.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -19,8 +21,6 @@ class QScrollBar;
 class QWidget;
 
 namespace korbal {
-
-class VectorMeasurable;
 
 // The drawing group of the main window: reads plotter files, GIS layers and CAD drawings,
 // shows the drawing with the reference line and the object picked by the two scroll bars,
@@ -57,6 +57,8 @@ public:
     ~DrawingGroupView() override;
 
     const MeasurableDrawing& Drawing() const { return *drawing_; }
+    // The object picked by the object scroll bar as a basin outline, when it can be one.
+    std::optional<DrawingOutline> SelectedOutline() const;
     QMenu* LengthMenu() const { return lengthMenu_; }
     QMenu* AreaMenu() const { return areaMenu_; }
     QMenu* CentreMenu() const { return centreMenu_; }

@@ -367,7 +367,11 @@ void TGlavniForm::RunResults() {
 }
 
 void TGlavniForm::FromDem() {
-    TIzDemaDlg dialog(Snapshot(), state_.Language, Ask(), std::nullopt, this);
+    std::optional<SelectedOutline> selected;
+    if (std::optional<DrawingOutline> outline = drawing_->SelectedOutline()) {
+        selected = SelectedOutline{std::move(outline->ring), outline->crsWkt, outline->label};
+    }
+    TIzDemaDlg dialog(Snapshot(), state_.Language, Ask(), std::move(selected), this);
     if (dialog.exec() == QDialog::Accepted) {
         ApplyDerivedTexts(dialog.Chosen());
     }
@@ -377,11 +381,13 @@ void TGlavniForm::ApplyDerivedTexts(const DerivedTexts& texts) {
     // As if typed: only into enabled fields and tables, each change marking the basin modified.
     for (InputTag tag = 1; tag <= InputCount; ++tag) {
         const QString& text = texts.fields[std::size_t(tag)];
-        if (!text.isEmpty() && HasTextField(tag) && Field(tag)->isEnabled() && Field(tag)->text() != text) {
+        if (!text.isEmpty() && HasTextField(tag) && Field(tag)->isEnabled() &&
+            Field(tag)->text() != text) {
             Field(tag)->setText(text);
         }
     }
-    if (!texts.f.isEmpty() && state_.RequiredInputs[Input::Liz] && state_.RequiredInputs[Input::f]) {
+    if (!texts.f.isEmpty() && state_.RequiredInputs[Input::Liz] &&
+        state_.RequiredInputs[Input::f]) {
         BasinSnapshot basin = Snapshot();
         ApplyDerived(texts, basin);
         if (basin.lizRows != tables_->LizRows() || basin.fRows != tables_->FRows()) {
