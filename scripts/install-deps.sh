@@ -9,6 +9,8 @@ packages+=(libgdal-dev gdal-bin libproj-dev proj-bin)
 # LibreOffice's headless writer and calc let the tests open the written office documents in a
 # real suite (about 20 s and 420 MB on a fresh machine); without them those tests are skipped.
 packages+=(libreoffice-writer libreoffice-calc)
+# pdftotext, pdfinfo and pdftoppm read the program's own PDFs back in the tests.
+packages+=(poppler-utils)
 # clang's libFuzzer and sanitizer runtimes for fuzz/run.sh; llvm for symbolized reports.
 packages+=(clang libclang-rt-14-dev llvm)
 
