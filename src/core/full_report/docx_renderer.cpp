@@ -91,12 +91,14 @@ QString TableXml(const DocTable& table) {
                 .arg(QLatin1String(side), size, colour);
     }
     QString xml =
-        QStringLiteral("<w:tbl><w:tblPr><w:tblStyle w:val=\"KorbalTable\"/>"
-                       "<w:tblW w:w=\"%1\" w:type=\"dxa\"/><w:tblBorders>%2</w:tblBorders>"
-                       "<w:tblLayout w:type=\"fixed\"/>"
-                       "<w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/>"
-                       "<w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar>"
-                       "</w:tblPr><w:tblGrid>")
+        QStringLiteral(
+            "<w:tbl><w:tblPr><w:tblStyle w:val=\"KorbalTable\"/>"
+            "<w:tblW w:w=\"%1\" w:type=\"dxa\"/><w:tblBorders>%2</w:tblBorders>"
+            "<w:tblLayout w:type=\"fixed\"/>"
+            "<w:tblCellMar><w:top w:w=\"30\" w:type=\"dxa\"/><w:left w:w=\"80\" w:type=\"dxa\"/>"
+            "<w:bottom w:w=\"30\" w:type=\"dxa\"/><w:right w:w=\"80\" "
+            "w:type=\"dxa\"/></w:tblCellMar>"
+            "</w:tblPr><w:tblGrid>")
             .arg(TextWidthTwips)
             .arg(borders);
     for (int w : widths) {
