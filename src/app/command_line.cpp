@@ -3,6 +3,8 @@
 #include "data/basin_state.h"
 #include "data/language_file.h"
 #include "data/number_parsing.h"
+#include "full_report/full_report_file.h"
+#include "full_report/full_report_for_file.h"
 #include "plotter/measure_for_file.h"
 #include "report/report_for_file.h"
 #include "results/results_for_file.h"
@@ -21,6 +23,8 @@ const char* const Usage =
     "       korbal --results BASIN.sli [--language en|sr] [--yes]\n"
     "       korbal --report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
     "              [--no-input] [--no-results] [--no-comments]\n"
+    "       korbal --report OUT.pdf|OUT.docx|OUT.xlsx BASIN.sli --full [--language en|sr]\n"
+    "              [--yes]\n"
     "       korbal --measure DRAWING.plt [--reference N LENGTH]\n"
     "              [--png OUT.png [--object M] [--centre-line]] [--language en|sr]\n"
     "       korbal --help | --version\n"
@@ -36,6 +40,9 @@ const char* const Usage =
     "                       file\n"
     "  --no-input, --no-results, --no-comments\n"
     "                       leave the input data, the results or the comments out of it\n"
+    "  --full               write the full report instead: summary, tables, charts,\n"
+    "                       interpretation and method note, as .pdf, .docx or .xlsx (with\n"
+    "                       a sheet of live formulas)\n"
     "  --measure DRAWING.plt  read a plotter drawing and print, per polyline: index,\n"
     "                       vertices, closed or open, length, area and centre-line length\n"
     "                       in plotter units\n"
@@ -72,6 +79,7 @@ int RunCommandLine(const QStringList& arguments) {
     QString reportPath;
     korbal::ReportOptions reportOptions;
     bool reportOptionGiven = false;
+    bool full = false;
     const auto position = [](const QString& text) {
         const std::optional<long long> n = korbal::TryParseInteger(text);
         return n && *n >= 1 && *n <= 1000000000 ? int(*n) : 0;
@@ -97,6 +105,8 @@ int RunCommandLine(const QStringList& arguments) {
             (a == QLatin1String("--no-input")     ? reportOptions.inputData
              : a == QLatin1String("--no-results") ? reportOptions.results
                                                   : reportOptions.comments) = false;
+        } else if (a == QLatin1String("--full")) {
+            full = true;
         } else if (a == QLatin1String("--measure") && i + 1 < arguments.size()) {
             measuring = true;
             measure.path = arguments[++i];
@@ -128,8 +138,15 @@ int RunCommandLine(const QStringList& arguments) {
                                 measure.object > 0 || measure.centreLine;
     const bool pictureOptions = measure.object > 0 || measure.centreLine;
     const bool reporting = !reportPath.isEmpty();
+    if (full && (!reporting || reportOptionGiven || !korbal::FullReportFormatFor(reportPath))) {
+        err << "korbal: --full goes with --report OUT.pdf, OUT.docx or OUT.xlsx, without "
+               "--no-input, --no-results and --no-comments\n"
+            << Usage;
+        return UsageError;
+    }
     if (reporting || reportOptionGiven) {
-        const std::optional<korbal::ReportFormat> format = korbal::ReportFormatFor(reportPath);
+        const std::optional<korbal::ReportFormat> format =
+            full ? std::optional(korbal::ReportFormat::Word) : korbal::ReportFormatFor(reportPath);
         if (results || measuring || basin.isEmpty() || measureOptions || !format) {
             err << "korbal: --report takes a .docx or .xlsx file and a basin file; "
                    "--no-input, --no-results and --no-comments go with it\n"
@@ -166,9 +183,10 @@ int RunCommandLine(const QStringList& arguments) {
         return run.exitCode;
     }
     const korbal::ResultsRun run =
-        reporting ? korbal::ReportForFile({reportPath, *korbal::ReportFormatFor(reportPath), basin,
-                                           language, yes, reportOptions})
-                  : korbal::ResultsForFile(basin, language, yes);
+        reporting && full ? korbal::FullReportForFile({reportPath, basin, language, yes})
+        : reporting       ? korbal::ReportForFile({reportPath, *korbal::ReportFormatFor(reportPath),
+                                                   basin, language, yes, reportOptions})
+                          : korbal::ResultsForFile(basin, language, yes);
     out << run.standardOutput;
     err << run.standardError;
     return run.exitCode;

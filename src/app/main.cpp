@@ -5,9 +5,11 @@
 #include "main_window/korbal_application.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -15,8 +17,8 @@ bool WantsCommandLine(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--results" || a == "--measure" || a == "--help" || a == "-h" ||
-            a == "--version" || a.startsWith("--language") || a == "--yes" ||
-            a == "--report" || a.startsWith("--no-")) {
+            a == "--version" || a.startsWith("--language") || a == "--yes" || a == "--report" ||
+            a == "--full" || a.startsWith("--no-")) {
             return true;
         }
     }
@@ -28,8 +30,27 @@ bool HasDisplay() {
            std::getenv("QT_QPA_PLATFORM");
 }
 
+bool WantsFullReport(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--full") {
+            return true;
+        }
+    }
+    return false;
+}
+
 int RunWithoutWindow(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    // The full report lays out text and draws charts, which needs fonts: a GUI application,
+    // offscreen where there is no display.
+    std::unique_ptr<QCoreApplication> application;
+    if (WantsFullReport(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !HasDisplay()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Korbal"));
     korbal::UseSystemDecimalSeparator();
     try {
@@ -55,8 +76,8 @@ int main(int argc, char* argv[]) {
     // Numbers keep the separator the system had at start, whatever changes later.
     korbal::UseSystemDecimalSeparator();
     const QStringList arguments = QCoreApplication::arguments();
-    korbal::TGlavniForm window({arguments.size() > 1 ? arguments[1] : QString(),
-                                QCoreApplication::applicationDirPath()});
+    korbal::TGlavniForm window(
+        {arguments.size() > 1 ? arguments[1] : QString(), QCoreApplication::applicationDirPath()});
     window.show();
     return application.exec();
 }
