@@ -116,7 +116,8 @@ private slots:
                 button->fontMetrics().horizontalAdvance(button->text()) + picture + 12;
             QVERIFY2(needed <= button->width(), name);
         }
-        QCOMPARE(dialog.size(), QSize(265, 150));
+        // The classic 265 x 150, with one row more for the full report's option.
+        QCOMPARE(dialog.size(), QSize(265, 176));
     }
 
     void writersNeedASection() {

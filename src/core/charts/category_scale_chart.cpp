@@ -87,8 +87,11 @@ void PaintCategoryScale(QPainter& painter, const QRectF& target, const CategoryS
     painter.setClipRect(target);
     painter.setFont(style.Font(1.0, true));
     const qreal line = QFontMetricsF(painter.font()).height();
-    DrawLabel(painter, QPointF(target.left() + 2 * u, target.top() + u), scale.title, Anchor::Left,
-              Qt::AlignTop);
+    // A narrow view shortens the title rather than cutting it at the edge.
+    DrawLabel(painter, QPointF(target.left() + 2 * u, target.top() + u),
+              QFontMetricsF(painter.font())
+                  .elidedText(scale.title, Qt::ElideRight, target.width() - 4 * u),
+              Anchor::Left, Qt::AlignTop);
     painter.setFont(style.Font(0.9));
     const qreal small = QFontMetricsF(painter.font()).height();
 

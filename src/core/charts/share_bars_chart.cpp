@@ -70,8 +70,11 @@ void PaintShareBars(QPainter& painter, const QRectF& target, const ShareBars& sh
     painter.setFont(style.Font(1.0, true));
     const qreal titleHeight = QFontMetricsF(painter.font()).height();
     painter.setPen(Qt::black);
-    DrawLabel(painter, QPointF(target.left() + 2 * u, target.top() + u), shares.title, Anchor::Left,
-              Qt::AlignTop);
+    // A narrow view shortens the title rather than cutting it at the edge.
+    DrawLabel(painter, QPointF(target.left() + 2 * u, target.top() + u),
+              QFontMetricsF(painter.font())
+                  .elidedText(shares.title, Qt::ElideRight, target.width() - 4 * u),
+              Anchor::Left, Qt::AlignTop);
     painter.setFont(style.Font());
     const QFontMetricsF metrics(painter.font());
     qreal labelWidth = 0;

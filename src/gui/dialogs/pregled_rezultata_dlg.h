@@ -28,6 +28,7 @@ public:
     void UseReportServices(OfficeSuite& office, Prompter& prompter);
 
 private:
+    void AddChartsTab();
     void ReportBtnClick();
 
     std::unique_ptr<Ui::TPregledRezultataDlg> ui_;
