@@ -88,8 +88,8 @@ TEST(FullReportContent, SerbianTextsWithTheirLetters) {
         DocumentText(BuildFullReport(ComputedWorkedExample(SerbianLanguage), ReportDate));
     for (const char* expected : {
              "Izvještaj o eroziji i oticanju sliva\nSliv: Primjer sliva\nGodina: 2011\n",
-             "# Sažetak\nKoeficijent erozije sliva, Z | 0.373 — kategorija IV (slaba jačina "
-             "erozionog procesa)",
+             "# Sažetak\nKoeficijent erozije sliva, Z | 0.373 — kategorija IV (jačina erozionog "
+             "procesa: slaba)",
              "# Način korišćenja zemljišta\n",
              "Up | Povratni period | 100 | godina",
              "# Tumačenje rezultata\n",

@@ -147,8 +147,9 @@ private:
         if (Available(Result::Z)) {
             const int c = CategoryOf(ErosionCoefficientBounds(), R(Result::Z));
             z.push_back({t_(u" — kategorija ", u" — category ") + CategoryNumeral(c) +
-                             QStringLiteral(" (") + ErosionStrengthName(c, s_.Language) +
-                             t_(u" jačina erozionog procesa)", u" erosion process)"),
+                             t_(u" (jačina erozionog procesa: ", u" (") +
+                             ErosionStrengthName(c, s_.Language) +
+                             t_(u")", u" erosion process)"),
                          RunPosition::Normal});
         }
         row(Result::Z, z);

@@ -28,21 +28,26 @@ struct Texts {
     }
 };
 
-// Column widths follow what is written, in characters; descriptions wrap beyond Widest.
+// Column widths follow what is written, in characters; descriptions wrap beyond the widest.
 constexpr double Widest = 58;
+// Letters of a proportional font are narrower than the digit that measures a column.
+constexpr double LetterWidth = 0.8;
 
 class Sheet {
 public:
-    Sheet(lxw_worksheet* sheet) : sheet_(sheet) {}
+    // Cells without a format of their own take plain, which sits at the top of a row that a
+    // wrapped description makes higher.
+    Sheet(lxw_worksheet* sheet, lxw_format* plain) : sheet_(sheet), plain_(plain) {}
 
     lxw_error Text(int row, int column, const QString& text, lxw_format* format = nullptr) {
         Fit(row, column, text.size());
-        return Check(
-            worksheet_write_string(sheet_, row, column, text.toUtf8().constData(), format));
+        return Check(worksheet_write_string(sheet_, row, column, text.toUtf8().constData(),
+                                            format ? format : plain_));
     }
     lxw_error Number(int row, int column, long double value, lxw_format* format, int shownLength) {
         Fit(row, column, shownLength);
-        return Check(worksheet_write_number(sheet_, row, column, double(value), format));
+        return Check(
+            worksheet_write_number(sheet_, row, column, double(value), format ? format : plain_));
     }
     lxw_error Formula(int row, int column, const QString& formula, long double cached,
                       lxw_format* format, int shownLength) {
@@ -50,12 +55,21 @@ public:
         return Check(worksheet_write_formula_num(sheet_, row, column, formula.toUtf8().constData(),
                                                  format, double(cached)));
     }
-    // Wrapped cells in this column: a row as high as its longest wrapped text needs.
-    void Wrap(int column) { wrapped_ = column; }
+    // A remark that may run over into the next columns: it does not widen its own.
+    lxw_error Note(int row, int column, const QString& text, lxw_format* format) {
+        return Check(
+            worksheet_write_string(sheet_, row, column, text.toUtf8().constData(), format));
+    }
+    // Wrapped cells in this column, at most widest characters wide: a row as high as its
+    // longest wrapped text needs.
+    void Wrap(int column, double widest = Widest) {
+        wrapped_ = column;
+        widest_ = widest;
+    }
 
     lxw_error Finish(const QString& header, const QString& footer) {
         for (const auto& [column, width] : widths_) {
-            const double fitted = std::min(Widest, width * 1.1 + 2);
+            const double fitted = std::min(widest_, width * 1.1 + 2);
             Check(worksheet_set_column(sheet_, column, column, fitted, nullptr));
         }
         for (const auto& [row, lines] : lines_) {
@@ -75,9 +89,10 @@ public:
 private:
     void Fit(int row, int column, qsizetype length) {
         double& width = widths_[column];
-        if (column == wrapped_ && length > Widest) {
-            width = Widest;
-            lines_[row] = std::max(lines_[row], int(std::ceil(length / (Widest - 4))));
+        if (column == wrapped_ && length > widest_) {
+            width = widest_;
+            lines_[row] =
+                std::max(lines_[row], int(std::ceil(length * LetterWidth / (widest_ - 2))));
         } else if (row >= firstFitted_) {
             width = std::max(width, double(length));
         }
@@ -94,9 +109,11 @@ public:
 
 private:
     lxw_worksheet* sheet_;
+    lxw_format* plain_;
     std::map<int, double> widths_;
     std::map<int, int> lines_;
     int wrapped_ = -1;
+    double widest_ = Widest;
     lxw_error error_ = LXW_NO_ERROR;
 };
 
@@ -109,22 +126,23 @@ class Writer {
 public:
     Writer(lxw_workbook* workbook, const BasinState& state, const QDate& date)
         : wb_(workbook), s_(state), t_{state.Language}, date_(date) {
-        bold_ = workbook_add_format(wb_);
+        plain_ = Top();
+        bold_ = Top();
         format_set_bold(bold_);
-        title_ = workbook_add_format(wb_);
+        title_ = Top();
         format_set_bold(title_);
         format_set_font_size(title_, 14);
-        header_ = workbook_add_format(wb_);
+        header_ = Top();
         format_set_bold(header_);
         format_set_bg_color(header_, 0xE4EAF1);
         format_set_bottom(header_, LXW_BORDER_THIN);
-        wrap_ = workbook_add_format(wb_);
+        wrap_ = Top();
         format_set_text_wrap(wrap_);
         format_set_align(wrap_, LXW_ALIGN_VERTICAL_TOP);
-        input_ = workbook_add_format(wb_);
+        input_ = Top();
         format_set_bg_color(input_, 0xFFF6D5);
         format_set_num_format(input_, "General");
-        note_ = workbook_add_format(wb_);
+        note_ = Top();
         format_set_italic(note_);
         format_set_font_color(note_, 0x555555);
     }
@@ -141,10 +159,16 @@ public:
     }
 
 private:
+    lxw_format* Top() {
+        lxw_format* format = workbook_add_format(wb_);
+        format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+        return format;
+    }
+
     lxw_format* Decimals(int decimals) {
         lxw_format*& format = decimalFormats_[decimals];
         if (format == nullptr) {
-            format = workbook_add_format(wb_);
+            format = Top();
             format_set_num_format(format, DecimalsFormat(decimals).constData());
         }
         return format;
@@ -185,7 +209,7 @@ private:
         if (ws == nullptr) {
             return LXW_ERROR_SHEETNAME_ALREADY_USED;
         }
-        Sheet sheet(ws);
+        Sheet sheet(ws, plain_);
         sheet.Wrap(2);
         TitleRows(sheet, t_(u"ulazni podaci", u"input data"));
         HeaderRow(sheet, 3,
@@ -296,7 +320,7 @@ private:
                 ++row;
             }
             if (!any) {
-                sheet.Text(
+                sheet.Note(
                     row++, 2,
                     t_(u"Udjeli kategorija nisu uneseni.", u"No category shares were entered."),
                     note_);
@@ -311,7 +335,7 @@ private:
         if (ws == nullptr) {
             return LXW_ERROR_SHEETNAME_ALREADY_USED;
         }
-        Sheet sheet(ws);
+        Sheet sheet(ws, plain_);
         sheet.Wrap(1);
         TitleRows(sheet, t_(u"rezultati", u"results"));
         HeaderRow(sheet, 3,
@@ -337,7 +361,7 @@ private:
             ++row;
         }
         if (row == 4) {
-            sheet.Text(row, 0, t_(u"Nijedan rezultat nije izabran.", u"No result was selected."),
+            sheet.Note(row, 0, t_(u"Nijedan rezultat nije izabran.", u"No result was selected."),
                        note_);
         }
         return sheet.Finish(PrintHeader(name), PrintFooter());
@@ -349,10 +373,10 @@ private:
         if (ws == nullptr) {
             return LXW_ERROR_SHEETNAME_ALREADY_USED;
         }
-        Sheet sheet(ws);
-        sheet.Wrap(1);
+        Sheet sheet(ws, plain_);
+        sheet.Wrap(1, 40); // room for the formulas beside
         TitleRows(sheet, t_(u"proračun gubitaka zemljišta", u"calculation of the soil losses"));
-        sheet.Text(2, 0,
+        sheet.Note(2, 0,
                    t_(u"Izmijenite žute ulazne ćelije (npr. Y, Xa, φ): rezultati ispod se "
                       u"preračunavaju.",
                       u"Change the yellow input cells (Y, Xa, φ, …): the results below follow."),
@@ -443,7 +467,7 @@ private:
             sheet.Text(row, 3, QString::fromUtf8(l.unit));
             sheet.Text(row, 4, formula.mid(1), note_);
         }
-        sheet.Text(
+        sheet.Note(
             results.back().row + 1, 0,
             t_(u"D i Isr su rezultati programa iz tabela izohipsi; D ulazi u Ru u km.",
                u"D and Isr are Korbal's results from the contour tables; D enters Ru in km."),
@@ -455,6 +479,7 @@ private:
     const BasinState& s_;
     Texts t_;
     QDate date_;
+    lxw_format* plain_;
     lxw_format* bold_;
     lxw_format* title_;
     lxw_format* header_;
