@@ -13,37 +13,16 @@
 
 namespace {
 
-bool WantsCommandLine(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "--results" || a == "--measure" || a == "--help" || a == "-h" ||
-            a == "--version" || a.startsWith("--language") || a == "--yes" || a == "--report" ||
-            a == "--full" || a.startsWith("--no-")) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
            std::getenv("QT_QPA_PLATFORM");
 }
 
-bool WantsFullReport(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--full") {
-            return true;
-        }
-    }
-    return false;
-}
-
-int RunWithoutWindow(int argc, char* argv[]) {
+int RunWithoutWindow(int argc, char* argv[], bool drawing) {
     // The full report lays out text and draws charts, which needs fonts: a GUI application,
     // offscreen where there is no display.
     std::unique_ptr<QCoreApplication> application;
-    if (WantsFullReport(argc, argv)) {
+    if (drawing) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !HasDisplay()) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
@@ -54,30 +33,39 @@ int RunWithoutWindow(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Korbal"));
     korbal::UseSystemDecimalSeparator();
     try {
-        return RunCommandLine(QCoreApplication::arguments());
+        return RunCommand(ParseCommandLine(QCoreApplication::arguments()));
     } catch (const std::exception& error) {
         QTextStream(stderr) << "korbal: " << error.what() << '\n';
-        return 1;
+        return int(ExitStatus::ReadError);
     }
+}
+
+// The arguments as the command line gave them, before any application object exists.
+QStringList RawArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (WantsCommandLine(argc, argv)) {
-        return RunWithoutWindow(argc, argv);
+    const ParsedCommandLine parsed = ParseCommandLine(RawArguments(argc, argv));
+    if (parsed.command != Command::Window || !parsed.error.isEmpty()) {
+        return RunWithoutWindow(argc, argv, parsed.Has(QStringLiteral("--full")));
     }
     if (!HasDisplay()) {
         QTextStream(stderr) << "korbal: no display for the window; "
                                "see 'korbal --help' for the command line.\n";
-        return 1;
+        return int(ExitStatus::ReadError);
     }
     korbal::KorbalApplication application(argc, argv);
     // Numbers keep the separator the system had at start, whatever changes later.
     korbal::UseSystemDecimalSeparator();
-    const QStringList arguments = QCoreApplication::arguments();
-    korbal::TGlavniForm window(
-        {arguments.size() > 1 ? arguments[1] : QString(), QCoreApplication::applicationDirPath()});
+    korbal::TGlavniForm window({parsed.positional.isEmpty() ? QString() : parsed.positional[0],
+                                QCoreApplication::applicationDirPath()});
     window.show();
     return application.exec();
 }

@@ -28,7 +28,7 @@ TEST(HypsometricCurve, AreaAboveEachBandBoundaryOfTheWorkedExample) {
 
 TEST(HypsometricCurve, NoCurveFromMissingValues) {
     BasinState noHsr = ComputedWorkedExample();
-    noHsr.ResultValues[Result::Hsr] = NotComputed;
+    noHsr.ComputedResults[Result::Hsr] = false;
     EXPECT_FALSE(HypsometricCurveFor(noHsr, EnglishLanguage));
     BasinState noSeries = ComputedWorkedExample();
     noSeries.FSeries.clear();
@@ -79,7 +79,7 @@ TEST(CategoryScale, PositionIsLinearWithinEqualSegmentsAndClamped) {
 
 TEST(CategoryScale, NoneWithoutItsResult) {
     BasinState state = ComputedWorkedExample();
-    state.ResultValues[Result::Z] = NotComputed;
+    state.ComputedResults[Result::Z] = false;
     state.SelectedOutputs[Result::GgodKm2] = false;
     EXPECT_FALSE(ErosionCoefficientScaleFor(state, EnglishLanguage));
     EXPECT_FALSE(SpecificLossScaleFor(state, EnglishLanguage));

@@ -142,7 +142,7 @@ TEST(FullReportXlsx, CalculationSheetHoldsLiveFormulasWithKorbalsValues) {
 TEST(FullReportXlsx, NotComputedResultsHaveNoFormula) {
     testing::EnsureGuiApplication();
     BasinState state = ComputedWorkedExample();
-    state.ResultValues[Result::Z] = NotComputed;
+    state.ComputedResults[Result::Z] = false;
     const OfficeResult<QByteArray> xlsx = RenderXlsx(state, ReportDate);
     ASSERT_TRUE(xlsx.status.ok);
     const QByteArray sheet = Part(xlsx.value, "xl/worksheets/sheet3.xml");

@@ -104,7 +104,7 @@ TEST(FullReportContent, NotComputedResultsAreSaidAndNotDrawn) {
     testing::EnsureGuiApplication();
     BasinState state = ComputedWorkedExample();
     for (ResultIndex index : {Result::Z, Result::Wgod, Result::Ggod, Result::GgodKm2}) {
-        state.ResultValues[index] = NotComputed;
+        state.ComputedResults[index] = false;
     }
     const ReportDocument document = BuildFullReport(state, ReportDate);
     const QString text = DocumentText(document);

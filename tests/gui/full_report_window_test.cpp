@@ -85,9 +85,9 @@ private slots:
 
     void noChartFromAResultThatWasNotComputed() {
         BasinState state = WorkedExample(EnglishLanguage);
-        state.ResultValues[Result::Hsr] = NotComputed;
-        state.ResultValues[Result::Z] = NotComputed;
-        state.ResultValues[Result::GgodKm2] = NotComputed;
+        state.ComputedResults[Result::Hsr] = false;
+        state.ComputedResults[Result::Z] = false;
+        state.ComputedResults[Result::GgodKm2] = false;
         QCOMPARE(ChartsPanel(state).ChartCount(), 2);
         state.RequiredInputs.fill(false);
         ChartsPanel none(state);

@@ -148,8 +148,7 @@ private:
             const int c = CategoryOf(ErosionCoefficientBounds(), R(Result::Z));
             z.push_back({t_(u" — kategorija ", u" — category ") + CategoryNumeral(c) +
                              t_(u" (jačina erozionog procesa: ", u" (") +
-                             ErosionStrengthName(c, s_.Language) +
-                             t_(u")", u" erosion process)"),
+                             ErosionStrengthName(c, s_.Language) + t_(u")", u" erosion process)"),
                          RunPosition::Normal});
         }
         row(Result::Z, z);
@@ -539,10 +538,6 @@ TextRuns MarkedRuns(const QString& markup) {
         runs.push_back({plain, RunPosition::Normal});
     }
     return runs;
-}
-
-QString NotComputedText(int language) {
-    return PickText(language, QStringLiteral("nije izračunato"), QStringLiteral("not computed"));
 }
 
 QString HypsometricCaption(int language) {

@@ -17,9 +17,6 @@ ReportDocument BuildFullReport(const BasinState& state, const QDate& date);
 // "Key[_{sub}][^{sup}]…" as runs: _{…} is lowered, ^{…} raised, everything else plain.
 TextRuns MarkedRuns(const QString& markup);
 
-// The text results that are not available read in both reports and summaries.
-QString NotComputedText(int language);
-
 // Figure captions of the report, for the window to label its charts alike.
 QString HypsometricCaption(int language);
 QString ErosionScaleCaption(int language);

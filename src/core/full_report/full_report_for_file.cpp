@@ -8,9 +8,12 @@ namespace korbal {
 ResultsRun FullReportForFile(const FullReportRequest& request) {
     const std::optional<FullReportFormat> format = FullReportFormatFor(request.outputPath);
     if (!format) {
-        return {ReportNotWritten, QString(),
-                QStringLiteral("korbal: %1: a full report is a .pdf, .docx or .xlsx file\n")
-                    .arg(request.outputPath)};
+        ResultsRun refused;
+        refused.exitCode = ReportNotWritten;
+        refused.standardError =
+            QStringLiteral("korbal: %1: a full report is a .pdf, .docx or .xlsx file\n")
+                .arg(request.outputPath);
+        return refused;
     }
     BasinState state;
     ResultsRun run =
@@ -18,10 +21,11 @@ ResultsRun FullReportForFile(const FullReportRequest& request) {
     if (run.exitCode != 0) {
         return run;
     }
+    run.standardError += NotComputedReport(state, run.declinedQuestions);
     const OfficeStatus written = WriteFullReport(state, *format, request.outputPath, request.date);
     if (!written.ok) {
         run.exitCode = ReportNotWritten;
-        run.standardError = written.message + u'\n';
+        run.standardError += written.message + u'\n';
     }
     return run;
 }

@@ -6,7 +6,7 @@ namespace korbal {
 
 // A result the full report may print and draw: selected and computed.
 inline bool ResultAvailable(const BasinState& state, ResultIndex index) {
-    return state.SelectedOutputs[index] && state.ResultValues[index] != NotComputed;
+    return state.SelectedOutputs[index] && state.IsComputed(index);
 }
 
 // An input the basin holds a value for.
