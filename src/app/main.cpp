@@ -18,14 +18,15 @@ bool HasDisplay() {
            std::getenv("QT_QPA_PLATFORM");
 }
 
-int RunWithoutWindow(int argc, char* argv[], bool drawing) {
-    // The full report lays out text and draws charts, which needs fonts: a GUI application,
-    // offscreen where there is no display.
+int RunWithoutWindow(int argc, char* argv[], const ParsedCommandLine& parsed) {
+    // Charts and laid-out text need fonts: a command that draws runs a graphical application,
+    // offscreen.
     std::unique_ptr<QCoreApplication> application;
+    const bool drawing =
+        (parsed.command == Command::Sensitivity && parsed.Has(QStringLiteral("--png"))) ||
+        (parsed.command == Command::Report && parsed.Has(QStringLiteral("--full")));
     if (drawing) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !HasDisplay()) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
@@ -54,7 +55,7 @@ QStringList RawArguments(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     const ParsedCommandLine parsed = ParseCommandLine(RawArguments(argc, argv));
     if (parsed.command != Command::Window || !parsed.error.isEmpty()) {
-        return RunWithoutWindow(argc, argv, parsed.Has(QStringLiteral("--full")));
+        return RunWithoutWindow(argc, argv, parsed);
     }
     if (!HasDisplay()) {
         QTextStream(stderr) << "korbal: no display for the window; "

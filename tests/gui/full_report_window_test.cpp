@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace korbal;
@@ -155,6 +156,33 @@ private slots:
         QTest::mouseClick(full, Qt::LeftButton, {}, QPoint(6, 8));
         QVERIFY(dialog.findChild<QGroupBox*>()->isEnabled());
         QVERIFY(!Button(dialog, "BitBtn1")->isEnabled());
+    }
+
+    // Save as with the full report ticked offers PDF first and writes the chosen format whole.
+    void saveAsWritesTheFullReportAlsoAsPdf() {
+        const BasinState state = WorkedExample(EnglishLanguage);
+        RecordingOffice office;
+        RecordingPrompter prompter;
+        QTemporaryDir dir;
+        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QCheckBox*>("FullReportBox"), Qt::LeftButton, {},
+                          QPoint(6, 8));
+        for (const char* name : {"full.pdf", "full.docx", "full.xlsx"}) {
+            prompter.savePath = dir.filePath(name);
+            QTest::mouseClick(Button(dialog, "SaveAsBtn"), Qt::LeftButton);
+            QFile written(prompter.savePath);
+            QVERIFY2(written.open(QIODevice::ReadOnly), name);
+            QVERIFY(written.read(4) == (QByteArray(name).endsWith("pdf") ? "%PDF" : "PK\x03\x04"));
+        }
+        QCOMPARE(prompter.fileRequests.front().defaultSuffix, QString("pdf"));
+        QVERIFY(prompter.fileRequests.front().filter.startsWith("PDF documents (*.pdf)"));
+        prompter.savePath = dir.filePath("full.txt");
+        QTest::mouseClick(Button(dialog, "SaveAsBtn"), Qt::LeftButton);
+        QCOMPARE(prompter.warnings.size(), 1);
+        QVERIFY(prompter.warnings.front().contains(prompter.savePath));
+        QVERIFY(!QFile::exists(prompter.savePath));
+        QVERIFY(office.Log().Calls().empty());
     }
 
     void aDocumentThatCannotBeShownIsReported() {

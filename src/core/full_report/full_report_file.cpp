@@ -2,6 +2,7 @@
 
 #include "automation/document_file.h"
 #include "automation/office_messages.h"
+#include "data/text_routines.h"
 #include "docx_renderer.h"
 #include "full_report_content.h"
 #include "pdf_renderer.h"
@@ -35,6 +36,25 @@ QString FullReportExtension(FullReportFormat format) {
         break;
     }
     return QStringLiteral("pdf");
+}
+
+FileRequest FullReportSaveAsRequest(int language, const QString& directory,
+                                    const QString& proposedName) {
+    return {PickText(language, QStringLiteral("Sačuvaj potpuni izvještaj kao"),
+                     QStringLiteral("Save the full report as")),
+            PickText(language,
+                     QStringLiteral("PDF dokumenti (*.pdf)|*.pdf|Word dokumenti (*.docx)|*.docx|"
+                                    "Excel radne sveske (*.xlsx)|*.xlsx"),
+                     QStringLiteral("PDF documents (*.pdf)|*.pdf|Word documents (*.docx)|*.docx|"
+                                    "Excel workbooks (*.xlsx)|*.xlsx")),
+            directory, proposedName, QStringLiteral("pdf")};
+}
+
+QString FullReportNameRefused(int language, const QString& path) {
+    return WriteFailedMessage(
+        language, path,
+        PickText(language, QStringLiteral("ime fajla mora imati nastavak .pdf, .docx ili .xlsx"),
+                 QStringLiteral("the file name must end in .pdf, .docx or .xlsx")));
 }
 
 OfficeResult<QByteArray> FullReportBytes(const BasinState& state, FullReportFormat format,

@@ -14,8 +14,8 @@ struct PlotterReadOutcome {
     PlotterDrawing drawing;
     // A faulty PU or PD line, or a second pen-up move in a row, ended the reading.
     bool faultyLine = false;
-    int faultyLineNumber = 0; // 1-based, counted by carriage returns; 0 without a faulty line
-    QString ioError; // the platform's text; the drawing is then empty
+    int faultyLineNumber = 0; // 1-based, counted by line ends; 0 without a faulty line
+    QString ioError;          // the platform's text; the drawing is then empty
 };
 
 // Reads the plotter dialect: one PU or PD command per line, lines ending at CR (CR LF

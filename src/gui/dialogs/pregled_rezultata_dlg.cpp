@@ -1,10 +1,12 @@
 #include "pregled_rezultata_dlg.h"
 
+#include "analysis/sensitivity_model.h"
 #include "automation/desktop_launcher.h"
 #include "automation/document_office.h"
 #include "charts_panel.h"
 #include "data/text_routines.h"
 #include "dialogs/dialog_prompter.h"
+#include "dialogs/osjetljivost_dlg.h"
 #include "report/detaljni_izvjestaj_dlg.h"
 #include "results/results_text.h"
 #include "ui_pregled_rezultata_dlg.h"
@@ -33,6 +35,13 @@ TPregledRezultataDlg::TPregledRezultataDlg(const BasinState& state, QWidget* par
     AddChartsTab();
     connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->ReportBtn, &QPushButton::clicked, this, &TPregledRezultataDlg::ReportBtnClick);
+    auto* sensitivity = new QPushButton(
+        PickText(language, QStringLiteral("Osjetljivost…"), QStringLiteral("Sensitivity…")), this);
+    sensitivity->setObjectName(QStringLiteral("SensitivityBtn"));
+    sensitivity->setGeometry(134, 410, 90, 25);
+    sensitivity->setEnabled(!AnalysedResults(state).empty());
+    connect(sensitivity, &QPushButton::clicked, this,
+            [this] { TOsjetljivostDlg(state_, this).exec(); });
 }
 
 TPregledRezultataDlg::~TPregledRezultataDlg() = default;

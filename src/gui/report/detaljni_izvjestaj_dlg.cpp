@@ -3,6 +3,7 @@
 #include "automation/desktop_launcher.h"
 #include "automation/document_file.h"
 #include "data/text_routines.h"
+#include "report/save_document_as.h"
 #include "report/sheet_report_writer.h"
 #include "report/word_report_writer.h"
 #include "ui_detaljni_izvjestaj_dlg.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace korbal {
@@ -38,6 +40,7 @@ TDetaljniIzvjestajDlg::TDetaljniIzvjestajDlg(const BasinState& state, OfficeSuit
     connect(ui_->CheckBox2, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::BitBtn2Click);
+    connect(ui_->SaveAsBtn, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::SaveAsBtnClick);
     connect(ui_->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -53,6 +56,7 @@ void TDetaljniIzvjestajDlg::FormCreate() {
     ui_->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ui_->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui_->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui_->SaveAsBtn->setText(SaveAsCaption(state_.Language));
     if (state_.Language != SerbianLanguage) {
         return; // the form's own captions are the English ones
     }
@@ -75,6 +79,7 @@ void TDetaljniIzvjestajDlg::CheckBoxClick() {
     const bool any = Options().HasContent() || full;
     ui_->BitBtn1->setEnabled(any);
     ui_->BitBtn2->setEnabled(any);
+    ui_->SaveAsBtn->setEnabled(any);
     ui_->GroupBox1->setEnabled(!full);
     ui_->CheckBox3->setEnabled(Options().HasContent());
 }
@@ -107,7 +112,7 @@ void TDetaljniIzvjestajDlg::AddFullReportOption() {
     fullReport_->setText(PickText(state_.Language, QStringLiteral("Potpuni izvještaj"),
                                   QStringLiteral("Full report")));
     fullReport_->setGeometry(16, ui_->GroupBox1->geometry().bottom() + 6, 225, 17);
-    for (QPushButton* button : {ui_->BitBtn1, ui_->BitBtn2, ui_->CancelBtn}) {
+    for (QPushButton* button : {ui_->BitBtn1, ui_->BitBtn2, ui_->SaveAsBtn, ui_->CancelBtn}) {
         button->move(button->x(), button->y() + Room);
     }
     resize(width(), height() + Room);
@@ -135,6 +140,49 @@ void TDetaljniIzvjestajDlg::ExportFull(FullReportFormat format) {
             status = ShowDocument(language, launcher, QDir::tempPath(), title,
                                   FullReportExtension(format), bytes.value);
         }
+    }
+    if (!status.ok) {
+        prompter_.ShowWarning(QStringLiteral("Korbal"), status.message);
+    }
+}
+
+void TDetaljniIzvjestajDlg::SaveAsBtnClick() {
+    const int language = state_.Language;
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name =
+        state_.BasinName.trimmed().isEmpty() ? QStringLiteral("Korbal") : state_.BasinName;
+    const QString path =
+        prompter_.AskSaveFile(FullReport() ? FullReportSaveAsRequest(language, directory, name)
+                                           : SaveAsRequest(language, directory, name));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (FullReport()) {
+        SaveFullAs(path);
+        return;
+    }
+    const ReportOptions options = Options();
+    OfficeStatus status;
+    {
+        const WaitCursor wait;
+        status = SaveDocumentAs(
+            language, path,
+            [&](OfficeSuite& office) { return WriteWordReport(state_, options, office); },
+            [&](OfficeSuite& office) { return WriteSheetReport(state_, options, office); });
+    }
+    if (!status.ok) {
+        prompter_.ShowWarning(QStringLiteral("Korbal"), status.message);
+    }
+}
+
+void TDetaljniIzvjestajDlg::SaveFullAs(const QString& path) {
+    OfficeStatus status;
+    const std::optional<FullReportFormat> format = FullReportFormatFor(path);
+    if (!format) {
+        status = OfficeStatus::Failure(FullReportNameRefused(state_.Language, path));
+    } else {
+        const WaitCursor wait;
+        status = WriteFullReport(state_, *format, path, QDate::currentDate());
     }
     if (!status.ok) {
         prompter_.ShowWarning(QStringLiteral("Korbal"), status.message);

@@ -44,11 +44,13 @@ private:
     void CheckBoxClick();
     void BitBtn1Click();
     void BitBtn2Click();
+    void SaveAsBtnClick();
     using Writer =
         std::function<OfficeStatus(const BasinState&, const ReportOptions&, OfficeSuite&)>;
     void Export(const Writer& writer);
     void AddFullReportOption();
     void ExportFull(FullReportFormat format);
+    void SaveFullAs(const QString& path);
 
     std::unique_ptr<Ui::TDetaljniIzvjestajDlg> ui_;
     const BasinState& state_;
