@@ -26,13 +26,13 @@ struct CommandSpec {
 
 // The synopsis, in the order the usage lists the commands.
 const std::array<CommandSpec, 7> Commands{{
-    {Command::Window, "[BASIN.sli]"},
+    {Command::Window, "[BASIN.sli] [DRAWING]"},
     {Command::Results, "--results BASIN.sli [--language en|sr] [--yes]"},
     {Command::Report, "--report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
                       "       [--no-input] [--no-results] [--no-comments]\n"
                       "       korbal --report OUT.pdf|OUT.docx|OUT.xlsx BASIN.sli --full\n"
                       "       [--language en|sr] [--yes]"},
-    {Command::Measure, "--measure DRAWING.plt [--reference N LENGTH]\n"
+    {Command::Measure, "--measure FILE [--layer NAME] [--units m|km|ft] [--reference N LENGTH]\n"
                        "       [--png OUT.png [--object M] [--centre-line]] [--language en|sr]"},
     {Command::Sensitivity, "--sensitivity BASIN.sli [--percent P] [--runs N] [--seed S]\n"
                            "       [--range SYMBOL=MIN:MODE:MAX]... [--output OUT.csv|OUT.xlsx]\n"
@@ -58,7 +58,7 @@ constexpr unsigned Computing =
     Bit(Command::Results) | Bit(Command::Report) | Bit(Command::Sensitivity);
 
 // Every option korbal knows. The usage text and the parser both come from here.
-const std::array<OptionSpec, 23> Options{{
+const std::array<OptionSpec, 25> Options{{
     {"--results", "BASIN.sli", 1, Command::Results, 0,
      "load the basin file, check it as the Results command does and print the results text"},
     {"--report", "OUT", 1, Command::Report, 0,
@@ -72,12 +72,20 @@ const std::array<OptionSpec, 23> Options{{
      "as .pdf, .docx or .xlsx (with a sheet of live formulas)"},
     {"--yes", "", 0, std::nullopt, Computing,
      "answer Yes to the redistribution questions (default: No)"},
-    {"--measure", "DRAWING.plt", 1, Command::Measure, 0,
-     "read a plotter drawing and print, per polyline: index, vertices, closed or open, length, "
-     "area and centre-line length in plotter units"},
+    {"--measure", "FILE", 1, Command::Measure, 0,
+     "read a plotter drawing (.plt) and print, per polyline: index, vertices, closed or open, "
+     "length, area and centre-line length in plotter units; or read a GIS layer or CAD drawing "
+     "(any format GDAL reads) and print, per line or ring: index, label, vertices, closed, open "
+     "or hole, length, area and centre-line length in km and km² (drawing units without a "
+     "coordinate system)"},
+    {"--layer", "NAME", 1, std::nullopt, Bit(Command::Measure),
+     "read only this layer of a GIS file"},
+    {"--units", "m|km|ft", 1, std::nullopt, Bit(Command::Measure),
+     "the unit of a drawing without a coordinate system"},
     {"--reference", "N LENGTH", 2, std::nullopt, Bit(Command::Measure),
      "polyline N is LENGTH long: also print each polyline's length, area and centre-line "
-     "length in that unit, as the window does"},
+     "length in that unit, as the window does (a GIS layer's three measures are then in that "
+     "unit)"},
     {"--png", "OUT.png", 1, std::nullopt, Bit(Command::Measure) | Bit(Command::Sensitivity),
      "write the drawing's 400 x 300 picture, with the reference polyline and the object M "
      "(default 1) marked, and with --centre-line the object's centre line; with "
@@ -112,10 +120,10 @@ const std::array<OptionSpec, 23> Options{{
 const char* const ExitStatusText =
     "Exit status: 0 results printed, 1 the file cannot be read, 2 the basin was refused\n"
     "or a question's answer ended the command, 64 wrong usage. --measure: 0 measured,\n"
-    "1 the drawing is faulty (what was read is printed) or a file cannot be read or\n"
-    "written, 2 a polyline number beyond the drawing. --report: as --results, and 3 the\n"
-    "report cannot be written. --sensitivity: as --results, 64 a wrong value or range, 3 a\n"
-    "file cannot be written.\n";
+    "1 the drawing is faulty (what was read is printed), holds nothing to measure, or a\n"
+    "file cannot be read or written, 2 a polyline number beyond the drawing. --report:\n"
+    "as --results, and 3 the report cannot be written. --sensitivity: as --results, 64 a\n"
+    "wrong value or range, 3 a file cannot be written.\n";
 
 const OptionSpec* FindOption(const QString& name) {
     for (const OptionSpec& option : Options) {
@@ -195,6 +203,8 @@ int RunMeasure(const ParsedCommandLine& parsed, int language, QTextStream& out, 
         }
     }
     measure.centreLine = parsed.Has(QStringLiteral("--centre-line"));
+    measure.layer = parsed.Value(QStringLiteral("--layer"));
+    measure.units = parsed.Value(QStringLiteral("--units"));
     if ((measure.object > 0 || measure.centreLine) && measure.pngPath.isEmpty()) {
         return Usage(err, QStringLiteral("--object and --centre-line go with --png"));
     }
@@ -309,23 +319,37 @@ QString ParsedCommandLine::Value(const QString& option) const {
     return values.isEmpty() ? QString() : values.front();
 }
 
+CommandLineHelp DescribeCommandLine() {
+    CommandLineHelp help;
+    for (const CommandSpec& command : Commands) {
+        help.synopses << QString::fromUtf8(command.synopsis);
+    }
+    for (const OptionSpec& option : Options) {
+        help.options.push_back(
+            {QString::fromUtf8(option.name),
+             option.valueCount > 0 ? QString::fromUtf8(option.values) : QString(),
+             QString::fromUtf8(option.help)});
+    }
+    help.exitStatus = QString::fromUtf8(ExitStatusText);
+    return help;
+}
+
 QString UsageText() {
+    const CommandLineHelp help = DescribeCommandLine();
     QString text;
     bool first = true;
-    for (const CommandSpec& command : Commands) {
+    for (const QString& synopsis : help.synopses) {
         text += (first ? QStringLiteral("Usage: korbal ") : QStringLiteral("       korbal ")) +
-                QString::fromLatin1(command.synopsis) + u'\n';
+                synopsis + u'\n';
         first = false;
     }
     text += QStringLiteral("\nErosion and runoff characteristics of a drainage basin.\n\n");
-    for (const OptionSpec& option : Options) {
-        QString head = QString::fromLatin1(option.name);
-        if (option.valueCount > 0) {
-            head += u' ' + QString::fromLatin1(option.values);
-        }
-        text += Wrapped(head, QString::fromLatin1(option.help));
+    for (const OptionHelp& option : help.options) {
+        const QString head =
+            option.values.isEmpty() ? option.name : option.name + u' ' + option.values;
+        text += Wrapped(head, option.help);
     }
-    return text + u'\n' + QString::fromLatin1(ExitStatusText);
+    return text + u'\n' + help.exitStatus;
 }
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
@@ -390,8 +414,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return parsed;
         }
     }
-    if (parsed.command == Command::Window && parsed.positional.size() > 1) {
-        parsed.error = QStringLiteral("the window opens one basin file");
+    if (parsed.command == Command::Window && parsed.positional.size() > 2) {
+        parsed.error = QStringLiteral("the window opens a basin file and a drawing");
     }
     return parsed;
 }

@@ -1,5 +1,7 @@
 #include "drawing_painter.h"
 
+#include "line_tracing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,39 +17,8 @@ constexpr QRgb Aqua = qRgb(0, 255, 255);
 constexpr QRgb Yellow = qRgb(255, 255, 0);
 constexpr QRgb Lime = qRgb(0, 255, 0);
 
-std::int64_t Round(long double value) { return RoundToEven(value); }
-
-// One-pixel line from a to b, both ends included. Ends are kept a pixel beyond the picture at
-// most, so that no input makes the loop long; plot() ignores pixels off the picture.
-template <typename Plot>
-void Segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width,
-             int height, Plot&& plot) {
-    x0 = std::clamp<std::int64_t>(x0, -1, width);
-    x1 = std::clamp<std::int64_t>(x1, -1, width);
-    y0 = std::clamp<std::int64_t>(y0, -1, height);
-    y1 = std::clamp<std::int64_t>(y1, -1, height);
-    const std::int64_t dx = std::abs(x1 - x0);
-    const std::int64_t dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    std::int64_t error = dx + dy;
-    for (;;) {
-        if (x0 >= 0 && x0 < width && y0 >= 0 && y0 < height) {
-            plot(int(x0), int(y0));
-        }
-        if (x0 == x1 && y0 == y1) {
-            return;
-        }
-        const std::int64_t twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
+std::int64_t Round(long double value) {
+    return RoundToEven(value);
 }
 
 // Traces a polyline vertex by vertex; a vertex on the pixel of the one before adds nothing.
@@ -74,17 +45,19 @@ void Trace(const std::vector<Point>& points, const ViewScale& view, int width, i
 } // namespace
 
 ViewScale ScaleFor(DrawingSize extent, int width, int height) {
+    return ScaleFor((long double)extent.width, (long double)extent.height, width, height);
+}
+
+ViewScale ScaleFor(long double w, long double h, int width, int height) {
     ViewScale view;
     view.height = height;
-    const long double w = (long double)extent.width;
-    const long double h = (long double)extent.height;
     const long double byWidth = (width - 21) / w;
     const long double byHeight = (height - 21) / h;
-    if (extent.width > 0 && extent.height > 0) {
+    if (w > 0 && h > 0) {
         view.scale = byWidth > byHeight ? byHeight : byWidth;
-    } else if (extent.width > 0) {
+    } else if (w > 0) {
         view.scale = byWidth;
-    } else if (extent.height > 0) {
+    } else if (h > 0) {
         view.scale = byHeight;
     }
     view.ox = Round((width - w * view.scale) / 2);
