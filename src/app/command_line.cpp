@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "analysis/basin_comparison.h"
+#include "analysis/basin_table.h"
 #include "analysis/sensitivity_for_file.h"
 #include "data/basin_state.h"
 #include "data/language_file.h"
@@ -25,13 +27,17 @@ struct CommandSpec {
 };
 
 // The synopsis, in the order the usage lists the commands.
-const std::array<CommandSpec, 7> Commands{{
+const std::array<CommandSpec, 10> Commands{{
     {Command::Window, "[BASIN.sli] [DRAWING]"},
     {Command::Results, "--results BASIN.sli [--language en|sr] [--yes]"},
     {Command::Report, "--report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
-                      "       [--no-input] [--no-results] [--no-comments]\n"
-                      "       korbal --report OUT.pdf|OUT.docx|OUT.xlsx BASIN.sli --full\n"
-                      "       [--language en|sr] [--yes]"},
+                      "       [--no-input] [--no-results] [--no-comments]"},
+    {Command::Report, "--report OUT.pdf|OUT.docx|OUT.xlsx BASIN.sli --full [--language en|sr]\n"
+                      "       [--yes]"},
+    {Command::Table, "--table OUT.csv|OUT.xlsx|OUT.json|- BASIN.sli|DIRECTORY...\n"
+                     "       [--language en|sr] [--yes] [--set SYMBOL=VALUE]..."},
+    {Command::Compare, "--compare BEFORE.sli AFTER.sli [--output OUT.xlsx|OUT.csv|OUT.json]\n"
+                       "       [--language en|sr] [--yes] [--set SYMBOL=VALUE]..."},
     {Command::Measure, "--measure FILE [--layer NAME] [--units m|km|ft] [--reference N LENGTH]\n"
                        "       [--png OUT.png [--object M] [--centre-line]] [--language en|sr]"},
     {Command::Sensitivity, "--sensitivity BASIN.sli [--percent P] [--runs N] [--seed S]\n"
@@ -54,16 +60,30 @@ struct OptionSpec {
     const char* help;
 };
 
-constexpr unsigned Computing =
-    Bit(Command::Results) | Bit(Command::Report) | Bit(Command::Sensitivity);
+constexpr unsigned Computing = Bit(Command::Results) | Bit(Command::Report) |
+                               Bit(Command::Sensitivity) | Bit(Command::Table) |
+                               Bit(Command::Compare);
+// The commands whose basins --set changes.
+constexpr unsigned Overridable =
+    Bit(Command::Results) | Bit(Command::Report) | Bit(Command::Table) | Bit(Command::Compare);
 
 // Every option korbal knows. The usage text and the parser both come from here.
-const std::array<OptionSpec, 25> Options{{
+const std::array<OptionSpec, 28> Options{{
     {"--results", "BASIN.sli", 1, Command::Results, 0,
      "load the basin file, check it as the Results command does and print the results text"},
     {"--report", "OUT", 1, Command::Report, 0,
      "compute the basin as --results does and write the detailed report to OUT, a "
      "word-processor (.docx) or spreadsheet (.xlsx) file"},
+    {"--table", "OUT", 1, Command::Table, 0,
+     "compute every basin file given (a directory: its .sli files) and write one row per basin "
+     "and a total row for the sub-basins of one catchment to OUT (.csv, .json, .xlsx; - is CSV "
+     "on standard output)"},
+    {"--compare", "BEFORE.sli AFTER.sli", 2, Command::Compare, 0,
+     "print every input that differs and every result before and after, with the difference "
+     "and the categories of Z and Ggod/km2"},
+    {"--set", "SYMBOL=VALUE", 1, std::nullopt, Overridable,
+     "use VALUE for the input SYMBOL in this run only, checked as a typed value (repeatable; "
+     "with --compare in the AFTER basin)"},
     {"--no-input", "", 0, std::nullopt, Bit(Command::Report), "leave the input data out of it"},
     {"--no-results", "", 0, std::nullopt, Bit(Command::Report), "leave the results out of it"},
     {"--no-comments", "", 0, std::nullopt, Bit(Command::Report), "leave the comments out of it"},
@@ -109,8 +129,9 @@ const std::array<OptionSpec, 25> Options{{
     {"--range", "SYMBOL=MIN:MODE:MAX", 1, std::nullopt, Bit(Command::Sensitivity),
      "a triangular range of an input (MIN:MAX: uniform), replacing its default (Y, Xa and phi "
      "+-20 %, t0 +-1, Hgod +-10 %); may be repeated"},
-    {"--output", "OUT", 1, std::nullopt, Bit(Command::Sensitivity),
-     "write the table to OUT (.csv or .xlsx) instead of standard output"},
+    {"--output", "OUT", 1, std::nullopt, Bit(Command::Sensitivity) | Bit(Command::Compare),
+     "--sensitivity: write the table to OUT (.csv or .xlsx) instead of standard output; "
+     "--compare: also write the comparison to OUT (.xlsx, .csv or .json)"},
     {"--help", "", 0, Command::Help, 0, "show this text"},
     {"-h", "", 0, Command::Help, 0, "the same as --help"},
     {"--version", "", 0, Command::Version, 0, "show the version"},
@@ -123,7 +144,8 @@ const char* const ExitStatusText =
     "1 the drawing is faulty (what was read is printed), holds nothing to measure, or a\n"
     "file cannot be read or written, 2 a polyline number beyond the drawing. --report:\n"
     "as --results, and 3 the report cannot be written. --sensitivity: as --results, 64 a\n"
-    "wrong value or range, 3 a file cannot be written.\n";
+    "wrong value or range, 3 a file cannot be written. --table and --compare: 0 done, 1 a\n"
+    "basin cannot be read, 2 a basin was refused, 3 the file cannot be written.\n";
 
 const OptionSpec* FindOption(const QString& name) {
     for (const OptionSpec& option : Options) {
@@ -260,15 +282,57 @@ int RunSensitivity(const ParsedCommandLine& parsed, int language, QTextStream& o
     return run.exitCode;
 }
 
-int RunResultsOrReport(const ParsedCommandLine& parsed, int language, QTextStream& out,
+// Every --set, checked as the field would check a typed value; none when one is refused (said
+// on standard error).
+std::optional<std::vector<korbal::InputOverride>> Overrides(const ParsedCommandLine& parsed,
+                                                            int language, QTextStream& err) {
+    std::vector<korbal::InputOverride> overrides;
+    const auto found = parsed.options.find(QStringLiteral("--set"));
+    if (found == parsed.options.end()) {
+        return overrides;
+    }
+    for (const QStringList& use : found->second) {
+        const korbal::OverrideParse override = korbal::ParseInputOverride(use.value(0), language);
+        if (!override.value) {
+            err << "korbal: " << override.error << '\n';
+            return std::nullopt;
+        }
+        overrides.push_back(*override.value);
+    }
+    return overrides;
+}
+
+int RunTableOrCompare(const ParsedCommandLine& parsed, int language,
+                      const std::vector<korbal::InputOverride>& overrides, QTextStream& out,
+                      QTextStream& err) {
+    const bool yes = parsed.Has(QStringLiteral("--yes"));
+    korbal::ResultsRun run;
+    if (parsed.command == Command::Table) {
+        run = korbal::TableForFiles({parsed.Value(QStringLiteral("--table")), parsed.positional,
+                                     language, yes, overrides, nullptr});
+    } else {
+        if (!parsed.positional.isEmpty()) {
+            return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
+        }
+        const QStringList files = parsed.Values(QStringLiteral("--compare"));
+        run = korbal::CompareFiles({files[0], files[1], parsed.Value(QStringLiteral("--output")),
+                                    language, yes, overrides});
+    }
+    out << run.standardOutput;
+    err << run.standardError;
+    return run.exitCode;
+}
+
+int RunResultsOrReport(const ParsedCommandLine& parsed, int language,
+                       const std::vector<korbal::InputOverride>& overrides, QTextStream& out,
                        QTextStream& err) {
     const bool yes = parsed.Has(QStringLiteral("--yes"));
     if (parsed.command == Command::Results) {
         if (!parsed.positional.isEmpty()) {
             return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
         }
-        const korbal::ResultsRun run =
-            korbal::ResultsForFile(parsed.Value(QStringLiteral("--results")), language, yes);
+        const korbal::ResultsRun run = korbal::ResultsForFile(
+            parsed.Value(QStringLiteral("--results")), language, yes, overrides);
         out << run.standardOutput;
         err << run.standardError;
         return run.exitCode;
@@ -282,8 +346,9 @@ int RunResultsOrReport(const ParsedCommandLine& parsed, int language, QTextStrea
             return Usage(err, QStringLiteral("--report with --full takes a .pdf, .docx or .xlsx "
                                              "file and a basin file, and no --no- options"));
         }
-        const korbal::ResultsRun run =
-            korbal::FullReportForFile({reportPath, parsed.positional[0], language, yes});
+        korbal::FullReportRequest request{reportPath, parsed.positional[0], language, yes};
+        request.overrides = overrides;
+        const korbal::ResultsRun run = korbal::FullReportForFile(request);
         out << run.standardOutput;
         err << run.standardError;
         return run.exitCode;
@@ -300,8 +365,8 @@ int RunResultsOrReport(const ParsedCommandLine& parsed, int language, QTextStrea
         err << "korbal: --no-input and --no-results leave nothing to report\n";
         return int(ExitStatus::UsageError);
     }
-    const korbal::ResultsRun run =
-        korbal::ReportForFile({reportPath, *format, parsed.positional[0], language, yes, options});
+    const korbal::ResultsRun run = korbal::ReportForFile(
+        {reportPath, *format, parsed.positional[0], language, yes, options, overrides});
     out << run.standardOutput;
     err << run.standardError;
     return run.exitCode;
@@ -462,5 +527,13 @@ int RunCommand(const ParsedCommandLine& parsed) {
     if (parsed.command == Command::Sensitivity) {
         return RunSensitivity(parsed, language, out, err);
     }
-    return RunResultsOrReport(parsed, language, out, err);
+    const std::optional<std::vector<korbal::InputOverride>> overrides =
+        Overrides(parsed, language, err);
+    if (!overrides) {
+        return int(ExitStatus::UsageError);
+    }
+    if (parsed.command == Command::Table || parsed.command == Command::Compare) {
+        return RunTableOrCompare(parsed, language, *overrides, out, err);
+    }
+    return RunResultsOrReport(parsed, language, *overrides, out, err);
 }

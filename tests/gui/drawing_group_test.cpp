@@ -343,6 +343,8 @@ private slots:
         ExpectGroupEnabled(*window, false);
         QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("0/0"));
         QCOMPARE(Pixel(*window, 200, 150), qRgb(0, 0, 0));
+    }
+
     // korbal DRAWING BASIN: the files are told apart by what they hold, the basin is loaded
     // unmodified and the drawing shown; a drawing alone comes with a new basin.
     void filesGivenAtStartOpenTheBasinAndTheDrawing() {

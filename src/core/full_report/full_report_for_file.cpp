@@ -16,8 +16,8 @@ ResultsRun FullReportForFile(const FullReportRequest& request) {
         return refused;
     }
     BasinState state;
-    ResultsRun run =
-        ComputeBasinFile(request.basinPath, request.language, request.answerYes, state);
+    ResultsRun run = ComputeBasinFile(request.basinPath, request.language, request.answerYes, state,
+                                      request.overrides);
     if (run.exitCode != 0) {
         return run;
     }

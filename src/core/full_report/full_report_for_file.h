@@ -13,6 +13,7 @@ struct FullReportRequest {
     int language = 2;
     bool answerYes = false;
     QDate date = QDate::currentDate();
+    std::vector<InputOverride> overrides{}; // --set, for this report only
 };
 
 // What `korbal --report OUT BASIN --full` does: computes the basin as --results does (with its
