@@ -39,7 +39,10 @@ OfficeStatus WriteDocumentFile(int language, const QString& path, const QByteArr
             WriteFailedMessage(language, path, QStringLiteral("NUL in the file name")));
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // commit() does not report a failing flush of the buffer: on a full disk it would rename a
+    // short file over the old one. The flush is checked first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
         return OfficeStatus::Failure(WriteFailedMessage(language, path, file.errorString()));
     }
     return OfficeStatus::Success();
