@@ -103,12 +103,12 @@ BasinSnapshot FullBasin() {
     b.name = QStringLiteral("Žuta Đurđevica");
     b.year = QStringLiteral("2011");
     const std::initializer_list<std::pair<InputTag, const char*>> texts{
-        {Input::F, "125,5"},   {Input::O, "48.2"},   {Input::Lv, "17.3"},  {Input::Lb, "12"},
-        {Input::Fv, "70.5"},   {Input::Fm, "55"},    {Input::h0, "200"},   {Input::dh, "50"},
-        {Input::Hmin, "180"},  {Input::Hmax, "1450"}, {Input::SumL, "42.75"},
-        {Input::Lm, "14.1"},   {Input::fp, "0.3"},   {Input::fpp, "0.5"},  {Input::fo, "0.2"},
-        {Input::fs, "0,45"},   {Input::ft, "0.35"},  {Input::fg, "0.2"},   {Input::Hgod, "950"},
-        {Input::Y, "0,9"},     {Input::Xa, "0.55"},  {Input::Phi, "0.6"},
+        {Input::F, "125,5"},  {Input::O, "48.2"},    {Input::Lv, "17.3"},    {Input::Lb, "12"},
+        {Input::Fv, "70.5"},  {Input::Fm, "55"},     {Input::h0, "200"},     {Input::dh, "50"},
+        {Input::Hmin, "180"}, {Input::Hmax, "1450"}, {Input::SumL, "42.75"}, {Input::Lm, "14.1"},
+        {Input::fp, "0.3"},   {Input::fpp, "0.5"},   {Input::fo, "0.2"},     {Input::fs, "0,45"},
+        {Input::ft, "0.35"},  {Input::fg, "0.2"},    {Input::Hgod, "950"},   {Input::Y, "0,9"},
+        {Input::Xa, "0.55"},  {Input::Phi, "0.6"},
     };
     for (const auto& [tag, text] : texts) {
         b.fields[tag] = QString::fromLatin1(text);
@@ -202,8 +202,8 @@ const QStringList TAndZLines{
     QStringLiteral("2"),  // Liz rows
     QStringLiteral("1,5"),
     QString(),
-    QStringLiteral("50"), // delta h
-    QStringLiteral("11"), // t0
+    QStringLiteral("50"),  // delta h
+    QStringLiteral("11"),  // t0
     QStringLiteral("0,9"), // Y, then its 10 shares
     QStringLiteral("12.5"),
     QStringLiteral("87.5"),
@@ -356,9 +356,8 @@ TEST(BasinFileReader, AcceptsEveryLineEnd) {
     for (const char* end : ends) {
         SCOPED_TRACE(QByteArray(end).toHex().toStdString());
         BasinSnapshot loaded = StaleBasin();
-        ASSERT_TRUE(ReadBasin(FileOf(TAndZLines, QString::fromLatin1(end)), loaded,
-                              EnglishLanguage)
-                        .ok);
+        ASSERT_TRUE(
+            ReadBasin(FileOf(TAndZLines, QString::fromLatin1(end)), loaded, EnglishLanguage).ok);
         ExpectSameBasin(loaded, TAndZBasin());
     }
     // No line end after the last line either.
@@ -370,10 +369,10 @@ TEST(BasinFileReader, AcceptsEveryLineEnd) {
 }
 
 TEST(BasinFileReader, OutputKeysMatchInAnyLetterCaseButNotTrimmed) {
-    const QByteArray bytes = FileOf({QStringLiteral("\aKorbal\a"), QStringLiteral("4"),
-                                     QStringLiteral("hsr"), QStringLiteral("ggodkm2"),
-                                     QStringLiteral(" T"), QStringLiteral("unknown"),
-                                     QStringLiteral("Tara\t1999")});
+    const QByteArray bytes =
+        FileOf({QStringLiteral("\aKorbal\a"), QStringLiteral("4"), QStringLiteral("hsr"),
+                QStringLiteral("ggodkm2"), QStringLiteral(" T"), QStringLiteral("unknown"),
+                QStringLiteral("Tara\t1999")});
     BasinSnapshot loaded = StaleBasin();
     ASSERT_TRUE(ReadBasin(bytes, loaded, EnglishLanguage).ok);
     EXPECT_EQ(loaded.selectedOutputs, Only({Result::Hsr, Result::GgodKm2}));
@@ -412,12 +411,12 @@ TEST(BasinFileReader, EarlyLayoutSkipsALineAfterEachTable) {
     expected.name = QStringLiteral("Lim");
     expected.year = QStringLiteral("1998");
     const std::initializer_list<std::pair<InputTag, const char*>> texts{
-        {Input::F, "10"},      {Input::O, "20"},     {Input::Lv, "30"},    {Input::Lb, "40"},
-        {Input::Fv, "50"},     {Input::Fm, "60"},    {Input::h0, "200"},   {Input::dh, "50"},
-        {Input::Hmin, "180"},  {Input::Hmax, "1450"}, {Input::SumL, "42"}, {Input::Lm, "14"},
-        {Input::fp, "0.3"},    {Input::fpp, "0.5"},  {Input::fo, "0.2"},   {Input::fs, "0.4"},
-        {Input::ft, "0.4"},    {Input::fg, "0.2"},   {Input::hb, "85"},    {Input::t0, "11"},
-        {Input::Hgod, "900"},  {Input::Y, "1"},      {Input::Xa, "0.6"},
+        {Input::F, "10"},     {Input::O, "20"},      {Input::Lv, "30"},   {Input::Lb, "40"},
+        {Input::Fv, "50"},    {Input::Fm, "60"},     {Input::h0, "200"},  {Input::dh, "50"},
+        {Input::Hmin, "180"}, {Input::Hmax, "1450"}, {Input::SumL, "42"}, {Input::Lm, "14"},
+        {Input::fp, "0.3"},   {Input::fpp, "0.5"},   {Input::fo, "0.2"},  {Input::fs, "0.4"},
+        {Input::ft, "0.4"},   {Input::fg, "0.2"},    {Input::hb, "85"},   {Input::t0, "11"},
+        {Input::Hgod, "900"}, {Input::Y, "1"},       {Input::Xa, "0.6"},
     };
     for (const auto& [tag, text] : texts) {
         expected.fields[tag] = QString::fromLatin1(text);
@@ -442,8 +441,8 @@ TEST(BasinFileReader, TableCountOfZeroOrLessReadsNoRow) {
         for (bool current : {true, false}) {
             SCOPED_TRACE(current ? "current layout" : "early layout");
             QStringList lines{QStringLiteral("\aKorbal\a"), QStringLiteral("1"),
-                              QStringLiteral("Isr"), QStringLiteral("Tara"),
-                              QStringLiteral("80"), QString::fromLatin1(count)};
+                              QStringLiteral("Isr"),        QStringLiteral("Tara"),
+                              QStringLiteral("80"),         QString::fromLatin1(count)};
             if (!current) {
                 // The same table in the early layout, with every field in front of it.
                 lines = QStringList{QStringLiteral("Tara")};
@@ -496,11 +495,10 @@ TEST(BasinFileReader, HugeCountsAreBoundedByTheLinesLeft) {
 }
 
 TEST(BasinFileReader, FileEndingEarlyReadsEmptyTextsZeroSharesAndReturnPeriod100) {
-    const QByteArray bytes = FileOf({QStringLiteral("\aKorbal\a"), QStringLiteral("1"),
-                                     QStringLiteral("Z"), QStringLiteral("Tara\t"),
-                                     QStringLiteral("80"), QStringLiteral("2"),
-                                     QStringLiteral("1,5"), QString(), QStringLiteral("50"),
-                                     QStringLiteral("0,9"), QStringLiteral("45.5")});
+    const QByteArray bytes = FileOf(
+        {QStringLiteral("\aKorbal\a"), QStringLiteral("1"), QStringLiteral("Z"),
+         QStringLiteral("Tara\t"), QStringLiteral("80"), QStringLiteral("2"), QStringLiteral("1,5"),
+         QString(), QStringLiteral("50"), QStringLiteral("0,9"), QStringLiteral("45.5")});
     BasinSnapshot loaded = StaleBasin();
     ASSERT_TRUE(ReadBasin(bytes, loaded, EnglishLanguage).ok);
 
@@ -526,9 +524,14 @@ TEST(BasinFileReader, FileEndingEarlyReadsEmptyTextsZeroSharesAndReturnPeriod100
 TEST(BasinFileReader, ReturnPeriodLine) {
     const int previous = ReturnPeriodPosition(20);
     const std::pair<const char*, int> cases[] = {
-        {"30", previous},  {"", previous},    {"abc", previous},
-        {"-5", previous},  {"5.0", previous}, {"99999999999999999999", previous},
-        {"5", ReturnPeriodPosition(5)},       {" 500 ", ReturnPeriodPosition(500)},
+        {"30", previous},
+        {"", previous},
+        {"abc", previous},
+        {"-5", previous},
+        {"5.0", previous},
+        {"99999999999999999999", previous},
+        {"5", ReturnPeriodPosition(5)},
+        {" 500 ", ReturnPeriodPosition(500)},
         {"1500", ReturnPeriodPosition(1500)},
     };
     for (const auto& [line, position] : cases) {
@@ -615,17 +618,22 @@ TEST(BasinFileSave, FailureGivesTheSaveErrorAndLeavesNoFile) {
     const QString missing = dir.filePath(QStringLiteral("no such folder/basin.sli"));
     const FileOutcome english = SaveBasinFile(missing, FullBasin(), EnglishLanguage);
     EXPECT_FALSE(english.ok);
-    EXPECT_EQ(english.message, SaveErrorEnglish);
+    EXPECT_TRUE(english.message.startsWith(SaveErrorEnglish + u'\n'))
+        << english.message.toStdString();
+    EXPECT_TRUE(english.message.contains(QStringLiteral("no such file or folder")));
     const FileOutcome serbian = SaveBasinFile(missing, FullBasin(), SerbianLanguage);
     EXPECT_FALSE(serbian.ok);
-    EXPECT_EQ(serbian.message, SaveErrorSerbian);
+    EXPECT_TRUE(serbian.message.startsWith(SaveErrorSerbian + u'\n'))
+        << serbian.message.toStdString();
+    EXPECT_TRUE(serbian.message.contains(QStringLiteral("nema takvog fajla")));
     EXPECT_FALSE(QFile::exists(missing));
 
     const QString folder = dir.filePath(QStringLiteral("basin.sli"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("basin.sli")));
     const FileOutcome onFolder = SaveBasinFile(folder, FullBasin(), EnglishLanguage);
     EXPECT_FALSE(onFolder.ok);
-    EXPECT_EQ(onFolder.message, SaveErrorEnglish);
+    EXPECT_TRUE(onFolder.message.startsWith(SaveErrorEnglish)) << onFolder.message.toStdString();
+    EXPECT_TRUE(onFolder.message.contains(QStringLiteral("it is a folder")));
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
@@ -664,7 +672,8 @@ TEST(BasinFileSave, WriteFailingMidwayLeavesThePreviousFileIntact) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.message, SaveErrorSerbian);
+    EXPECT_TRUE(outcome.message.startsWith(SaveErrorSerbian)) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("Drina.sli")));
     EXPECT_EQ(ReadAll(path), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Drina.sli")});
 }
