@@ -1,11 +1,14 @@
 #include "command_line.h"
 
 #include "data/decimal_separator.h"
+#include "files/private_folder.h"
 #include "main_window/glavni_form.h"
 #include "main_window/korbal_application.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTextStream>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 
@@ -43,6 +46,8 @@ int RunWithoutWindow(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Beyond the user's file size limit a write must fail and be reported, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (WantsCommandLine(argc, argv)) {
         return RunWithoutWindow(argc, argv);
     }
@@ -54,6 +59,9 @@ int main(int argc, char* argv[]) {
     korbal::KorbalApplication application(argc, argv);
     // Numbers keep the separator the system had at start, whatever changes later.
     korbal::UseSystemDecimalSeparator();
+    // Documents shown in earlier runs are no longer open in any office suite after a day.
+    korbal::RemoveFilesOlderThan(korbal::ShownDocumentsFolder(),
+                                 QDateTime::currentDateTime().addDays(-1));
     const QStringList arguments = QCoreApplication::arguments();
     korbal::TGlavniForm window({arguments.size() > 1 ? arguments[1] : QString(),
                                 QCoreApplication::applicationDirPath()});

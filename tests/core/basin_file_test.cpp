@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <initializer_list>
+#include <sys/stat.h>
 
 #if defined(Q_OS_UNIX)
 #include <csignal>
@@ -463,7 +464,9 @@ TEST(BasinFileReader, TableCountOfZeroOrLessReadsNoRow) {
     }
 }
 
-TEST(BasinFileReader, HugeCountsAreBoundedByTheLinesLeft) {
+// A count the rest of the file cannot hold is damage: refused before any row is built (it once
+// built millions of empty rows), naming the line.
+TEST(BasinFileReader, CountsBeyondTheLinesLeftAreReadErrors) {
     BasinSnapshot outputs = StaleBasin();
     ASSERT_TRUE(ReadBasin(FileOf({QStringLiteral("\aKorbal\a"),
                                   QStringLiteral("9223372036854775807"), QStringLiteral("T")}),
@@ -483,14 +486,22 @@ TEST(BasinFileReader, HugeCountsAreBoundedByTheLinesLeft) {
                 lines << QStringLiteral("80");
             }
         }
+        const qsizetype countLine = lines.size() + 1;
         lines << QStringLiteral("2000000000") << QStringLiteral("1") << QStringLiteral("2");
         BasinSnapshot loaded = StaleBasin();
-        ASSERT_TRUE(ReadBasin(FileOf(lines), loaded, EnglishLanguage).ok);
-        ASSERT_GE(loaded.lizRows.size(), 2);
-        EXPECT_LE(loaded.lizRows.size(), 4);
-        EXPECT_EQ(loaded.lizRows[0], QStringLiteral("1"));
-        EXPECT_EQ(loaded.lizRows[1], QStringLiteral("2"));
-        EXPECT_EQ(loaded.fields[Input::dh], QString());
+        const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.message,
+                  ReadErrorEnglish + QStringLiteral("\nLine %1 gives the table \"Liz\" "
+                                                    "2000000000 rows, but only 2 lines follow.")
+                                         .arg(countLine));
+        EXPECT_EQ(loaded.fields[Input::dh], QStringLiteral("old")); // never reached
+
+        // As many rows as lines follow is no damage (the current layout may lack its last,
+        // empty one).
+        lines[countLine - 1] = QString::number(current ? 3 : 2);
+        EXPECT_TRUE(ReadBasin(FileOf(lines), loaded, EnglishLanguage).ok);
+        EXPECT_EQ(loaded.lizRows.mid(0, 2), (QStringList{"1", "2"}));
     }
 }
 
@@ -556,7 +567,9 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
         BasinSnapshot loaded = StaleBasin();
         const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, ReadErrorEnglish);
+        EXPECT_EQ(outcome.message,
+                  ReadErrorEnglish + QStringLiteral("\nLine 2 should hold the number of selected "
+                                                    "results (a whole number)."));
         EXPECT_EQ(loaded.selectedOutputs, Flags22{});
         EXPECT_EQ(loaded.name, StaleBasin().name);
     }
@@ -567,7 +580,9 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
         BasinSnapshot loaded = StaleBasin();
         const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, SerbianLanguage);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, ReadErrorSerbian);
+        EXPECT_EQ(outcome.message,
+                  ReadErrorSerbian + QStringLiteral("\nLinija 7 treba da sadrzi broj redova "
+                                                    "tabele \"Liz\" (cijeli broj)."));
         EXPECT_EQ(loaded.selectedOutputs, Only({Result::T, Result::Z}));
         EXPECT_EQ(loaded.name, QStringLiteral("Lim"));
         EXPECT_EQ(loaded.fields[Input::F], QStringLiteral("80"));
@@ -583,7 +598,10 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
         BasinSnapshot loaded = StaleBasin();
         const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, ReadErrorEnglish);
+        EXPECT_EQ(outcome.message,
+                  ReadErrorEnglish + QStringLiteral("\nLine 14 should hold the share of category "
+                                                    "2 of the coefficient Y (a number with \".\" "
+                                                    "as the decimal separator)."));
         EXPECT_EQ(loaded.fields[Input::t0], QStringLiteral("11"));
         EXPECT_EQ(loaded.fields[Input::Y], QStringLiteral("0,9"));
         EXPECT_EQ(loaded.shares.Share(1, 1), 12.5L);
@@ -698,13 +716,26 @@ TEST(BasinFileLoad, FailureToOpenOrAnOversizedFileIsAReadErrorThatChangesNothing
         ASSERT_TRUE(file.write(FileOf(TAndZLines)) > 0);
         ASSERT_TRUE(file.resize(64LL * 1024 * 1024 + 1)); // sparse: costs no disk
     }
-    const QString paths[] = {dir.filePath(QStringLiteral("missing.sli")), dir.path(), big};
-    for (const QString& path : paths) {
+    const QString pipe = dir.filePath(QStringLiteral("pipe.sli"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A pipe or a device once stalled the reading for ever.
+    const std::pair<QString, QString> cases[] = {
+        {dir.filePath(QStringLiteral("missing.sli")),
+         QStringLiteral("nema takvog fajla ili foldera")},
+        {dir.path(), QStringLiteral("to je folder, a ne fajl")},
+        {big, QStringLiteral("fajl je veci od 64 MiB")},
+        {pipe, QStringLiteral("to nije obican fajl nego uredjaj ili cijev")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("to nije obican fajl nego uredjaj ili cijev")},
+        {QString(), QStringLiteral("naziv fajla je prazan")},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path.toStdString());
         BasinSnapshot loaded = StaleBasin();
         const FileOutcome outcome = LoadBasinFile(path, loaded, SerbianLanguage);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, ReadErrorSerbian);
+        EXPECT_EQ(outcome.message, ReadErrorSerbian + QStringLiteral("\nFajl \"%1\" nije moguce "
+                                                                     "procitati: %2.")
+                                                          .arg(path, reason));
         ExpectSameBasin(loaded, StaleBasin());
     }
 }

@@ -1,4 +1,5 @@
 #include "plotter/coordinate_reader.h"
+#include "plotter/line_measures.h"
 #include "plotter/plotter_reader.h"
 #include "plotter_test_support.h"
 #include "test_support.h"
@@ -18,7 +19,9 @@ QString Fixture(const char* name) {
     return QStringLiteral(KORBAL_FIXTURES_DIR "/plotter/") + QString::fromLatin1(name);
 }
 
-std::vector<DrawingPoint> Points(std::initializer_list<DrawingPoint> points) { return points; }
+std::vector<DrawingPoint> Points(std::initializer_list<DrawingPoint> points) {
+    return points;
+}
 
 struct CoordinateCase {
     const char* line;
@@ -33,12 +36,12 @@ TEST(PlotterCoordinates, ReadsOnlyTheDialectsOneCommandPerLine) {
     const CoordinateCase cases[] = {
         {"PU1250 3400;", PenUp, false, 1250, 3400},
         {"PD-15 20;", PenDown, false, -15, 20},
-        {"PU1250,3400;", PenUp, true, 0, 0},     // no space
-        {"PU 100 200;", PenUp, true, 0, 0},      // x empty
+        {"PU1250,3400;", PenUp, true, 0, 0},       // no space
+        {"PU 100 200;", PenUp, true, 0, 0},        // x empty
         {"PD100  200;", PenDown, false, 100, 200}, // leading space of y
-        {"PD100 200 ;", PenDown, true, 0, 0},    // trailing space of y
+        {"PD100 200 ;", PenDown, true, 0, 0},      // trailing space of y
         {"PU100 200;PD300 400;", PenUp, false, 100, 200},
-        {"PU100 200", PenUp, true, 0, 0}, // no semicolon
+        {"PU100 200", PenUp, true, 0, 0},   // no semicolon
         {"PU100;200 5", PenUp, true, 0, 0}, // semicolon before the space
         {"pu100 200;", Other, false, 0, 0},
         {"SP1;", Other, false, 0, 0},
@@ -48,7 +51,7 @@ TEST(PlotterCoordinates, ReadsOnlyTheDialectsOneCommandPerLine) {
         {"PU$1F -$a;", PenUp, false, 31, -10},
         {"PD+7 0007;", PenDown, false, 7, 7},
         {"PD- 7 1;", PenDown, true, 0, 0},
-        {"PD-32768 1;", PenDown, true, 0, 0},   // the conversion's failure value
+        {"PD-32768 1;", PenDown, true, 0, 0}, // the conversion's failure value
         {"PD1 -32768;", PenDown, true, 0, 0},
         {"PD-32767 -32769;", PenDown, false, -32767, -32769},
         {"PD2147483647 -2147483648;", PenDown, false, 2147483647, -2147483648},
@@ -143,8 +146,7 @@ TEST(PlotterReader, MovesLargeCoordinatesToZeroAndStopsAtEndOfFileByte) {
     EXPECT_FALSE(read.faultyLine);
     ASSERT_EQ(read.drawing.Count(), 2); // the lines after 0x1A are not read
     EXPECT_EQ(read.drawing.DrawingExtent, (DrawingSize{10000, 7500}));
-    EXPECT_EQ(read.drawing.Lines[0].Points,
-              Points({{0, 0}, {10000, 0}, {10000, 7500}, {0, 0}}));
+    EXPECT_EQ(read.drawing.Lines[0].Points, Points({{0, 0}, {10000, 0}, {10000, 7500}, {0, 0}}));
     EXPECT_EQ(read.drawing.Lines[1].Points, Points({{5000, 1000}, {6000, 1000}}));
     EXPECT_EQ(read.drawing.Lines[0].Area, 37500000);
 }
@@ -174,7 +176,7 @@ TEST(PlotterReader, AFaultyLineKeepsWhatCameBeforeIt) {
         {PlotterLines({"PU0 0;", "PD-32768 0;"}), true, 1, 1},
         {PlotterLines({"IN;", "SP1;", "pd1 1;", "", "PU0 0;", "PD1 1;"}), false, 1, 2},
         {PlotterLines({"PU0 0;", "PD1 1;", "PU2 2;"}), false, 2, 1}, // ends after a PU
-        {"PU0 0;\rPD1 1;\r\r\nPD2 2;", false, 1, 3},                  // CR alone; no last end
+        {"PU0 0;\rPD1 1;\r\r\nPD2 2;", false, 1, 3},                 // CR alone; no last end
         {"", false, 0, 0},
         {"\x1aPU0 0;\r\n", false, 0, 0},
     };
@@ -190,9 +192,8 @@ TEST(PlotterReader, AFaultyLineKeepsWhatCameBeforeIt) {
 }
 
 TEST(PlotterReader, TheWholeThirtyTwoBitRangeFitsWithoutOverflow) {
-    const PlotterReadOutcome read =
-        ReadPlotterText(PlotterLines({"PU-2147483648 2147483647;", "PD2147483647 -2147483648;",
-                                      "PD-2147483648 2147483647;"}));
+    const PlotterReadOutcome read = ReadPlotterText(PlotterLines(
+        {"PU-2147483648 2147483647;", "PD2147483647 -2147483648;", "PD-2147483648 2147483647;"}));
     ASSERT_EQ(read.drawing.Count(), 1);
     EXPECT_EQ(read.drawing.DrawingExtent, (DrawingSize{4294967295LL, 4294967295LL}));
     EXPECT_EQ(read.drawing.Lines[0].Points,
@@ -298,9 +299,10 @@ TEST(PlotterReader, AFileRemovedWhileOpenIsReadToItsEnd) {
 }
 
 TEST(PlotterReader, GarbageKeepsTheDrawingsInvariants) {
-    const char* const tokens[] = {"PU", "PD", "pu", " ", "  ", ";", "\r", "\n", "\r\n", "\x1a",
-                                  "-", "$", "0", "7", "123", "-32768", "2147483647",
-                                  "-2147483648", "99999999999", "$FFFFFFFF", ",", "\0"};
+    const char* const tokens[] = {
+        "PU",         "PD",          "pu",          " ",         "  ", ";", "\r",  "\n",
+        "\r\n",       "\x1a",        "-",           "$",         "0",  "7", "123", "-32768",
+        "2147483647", "-2147483648", "99999999999", "$FFFFFFFF", ",",  "\0"};
     std::mt19937 random(20261213);
     for (int round = 0; round < 3000; ++round) {
         QByteArray text;
@@ -325,9 +327,9 @@ TEST(PlotterReader, GarbageKeepsTheDrawingsInvariants) {
             ASSERT_GE(line.Area, 0);
             if (!line.Closed()) {
                 ASSERT_EQ(line.Area, 0);
-                ASSERT_TRUE(line.CentrePoints.empty());
+                ASSERT_TRUE(CentrePointsOf(line).empty());
             } else {
-                ASSERT_EQ(line.CentrePoints.size(), 40u);
+                ASSERT_EQ(CentrePointsOf(line).size(), 40u);
             }
         }
     }

@@ -34,7 +34,10 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void init() { QFile::remove(programDir.filePath(LanguageFileName)); }
+    void init() {
+        QFile::remove(programDir.filePath(LanguageFileName));
+        QFile::remove(LanguageFilePath(programDir.path())); // the user's own copy
+    }
 
     void startsEnglishWithoutLanguageFileAndSerbianWithOne() {
         RecordingPrompter prompter;
@@ -43,7 +46,7 @@ private slots:
         QCOMPARE(Child<QAbstractButton>(*english, "Button1")->text(), QStringLiteral("&Results"));
         QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
 
-        QVERIFY(WriteLanguageFile(programDir.filePath(LanguageFileName), SerbianLanguage));
+        QVERIFY(WriteLanguageFile(programDir.filePath(LanguageFileName), SerbianLanguage).ok);
         auto serbian = Open(prompter);
         QCOMPARE(serbian->Language(), SerbianLanguage);
         QCOMPARE(Child<QAbstractButton>(*serbian, "Button5")->text(), QStringLiteral("&Kraj rada"));
@@ -166,7 +169,9 @@ private slots:
         QCOMPARE(Child<QLabel>(*window, "Label53")->text(), QStringLiteral("godina"));
         QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(), QStringLiteral("Visina bujicne kise"));
         QCOMPARE(window->Field(Input::hb)->text(), QStringLiteral("95"));
-        QCOMPARE(ReadLanguageFile(programDir.filePath(LanguageFileName)), SerbianLanguage);
+        // No portable copy beside the program: the choice goes to the user's own folder.
+        QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
+        QCOMPARE(ReadLanguageFile(LanguageFilePath(programDir.path())), SerbianLanguage);
         window->ApplySettings(AllOutputsSelected(), EnglishLanguage);
         QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(), QStringLiteral("Level of torrent rain"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Korbal"));

@@ -1,5 +1,7 @@
 #include "drawing_painter.h"
 
+#include "line_measures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +17,9 @@ constexpr QRgb Aqua = qRgb(0, 255, 255);
 constexpr QRgb Yellow = qRgb(255, 255, 0);
 constexpr QRgb Lime = qRgb(0, 255, 0);
 
-std::int64_t Round(long double value) { return RoundToEven(value); }
+std::int64_t Round(long double value) {
+    return RoundToEven(value);
+}
 
 // One-pixel line from a to b, both ends included. Ends are kept a pixel beyond the picture at
 // most, so that no input makes the loop long; plot() ignores pixels off the picture.
@@ -118,7 +122,7 @@ QImage DrawingPainter::Paint(int reference, int object, bool centreLine) const {
     };
     const TLinija* selected = drawing_.At(object);
     if (selected != nullptr && centreLine && selected->Area > 0) {
-        Trace(selected->CentrePoints, view_, ViewWidth, ViewHeight, [&](int x, int y) {
+        Trace(CentrePointsOf(*selected), view_, ViewWidth, ViewHeight, [&](int x, int y) {
             if (lastLine_[std::size_t(y) * ViewWidth + x] <= object) {
                 reinterpret_cast<QRgb*>(image.scanLine(y))[x] = Red;
             }

@@ -2,16 +2,20 @@
 
 #include "data/number_format.h"
 #include "drawing_painter.h"
+#include "files/atomic_write.h"
 #include "measure_selection.h"
 #include "plotter_reader.h"
 
+#include <QBuffer>
 #include <QImage>
 
 namespace korbal {
 
 namespace {
 
-QString OrDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
+QString OrDash(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
 
 QString PolylineRow(const PlotterDrawing& drawing, int index, const MeasureRequest& request) {
     const TLinija& line = drawing.Lines[index - 1];
@@ -33,15 +37,15 @@ QString PolylineRow(const PlotterDrawing& drawing, int index, const MeasureReque
 
 MeasureRun MeasureForFile(const MeasureRequest& request) {
     MeasureRun run;
-    const PlotterReadOutcome read = ReadPlotterFile(request.path);
+    const PlotterReadOutcome read = ReadPlotterFile(request.path, request.language);
     if (!read.ioError.isEmpty()) {
         run.exitCode = 1;
-        run.standardError = request.path + QStringLiteral(": ") + read.ioError + u'\n';
+        run.standardError = read.ioError + u'\n';
         return run;
     }
     const PlotterDrawing& drawing = read.drawing;
-    for (const auto& [option, position] : {std::pair{"--reference", request.reference},
-                                           std::pair{"--object", request.object}}) {
+    for (const auto& [option, position] :
+         {std::pair{"--reference", request.reference}, std::pair{"--object", request.object}}) {
         if (position > drawing.Count()) {
             run.exitCode = 2;
             run.standardError = QStringLiteral("%1: %2 %3, but the drawing has %4 polylines\n")
@@ -61,12 +65,22 @@ MeasureRun MeasureForFile(const MeasureRequest& request) {
                              QStringLiteral(" (line %1)\n").arg(read.faultyLineNumber);
     }
     if (!request.pngPath.isEmpty()) {
-        const QImage picture =
-            PaintDrawing(drawing, std::max(request.reference, 1), std::max(request.object, 1),
-                         request.centreLine);
-        if (!picture.save(request.pngPath, "PNG")) {
+        const QImage picture = PaintDrawing(drawing, std::max(request.reference, 1),
+                                            std::max(request.object, 1), request.centreLine);
+        // Encoded in memory first, so that the file is written whole or not at all.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "PNG")) {
             run.exitCode = 1;
-            run.standardError += request.pngPath + QStringLiteral(": cannot be written\n");
+            run.standardError += WriteFailureMessage(request.language, request.pngPath,
+                                                     QStringLiteral("PNG encoding failed")) +
+                                 u'\n';
+        } else if (const FileOutcome written =
+                       WriteFileAtomically(request.language, request.pngPath, png);
+                   !written.ok) {
+            run.exitCode = 1;
+            run.standardError += written.message + u'\n';
         }
     }
     return run;

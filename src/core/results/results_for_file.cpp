@@ -22,7 +22,7 @@ ResultsRun ComputeBasinFile(const QString& path, int language, bool answerYes, B
     const FileOutcome loaded = LoadBasinFile(path, window, language);
     if (!loaded.ok) {
         run.exitCode = 1;
-        run.standardError = path + QStringLiteral(": ") + loaded.message + u'\n';
+        run.standardError = loaded.message + u'\n'; // it names the file
         return run;
     }
     state.Language = language;

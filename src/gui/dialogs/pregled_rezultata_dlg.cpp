@@ -4,6 +4,7 @@
 #include "automation/document_office.h"
 #include "data/text_routines.h"
 #include "dialogs/dialog_prompter.h"
+#include "files/private_folder.h"
 #include "report/detaljni_izvjestaj_dlg.h"
 #include "results/results_text.h"
 #include "ui_pregled_rezultata_dlg.h"
@@ -44,7 +45,7 @@ void TPregledRezultataDlg::UseReportServices(OfficeSuite& office, Prompter& prom
 
 void TPregledRezultataDlg::ReportBtnClick() {
     DesktopLauncher launcher;
-    DocumentOffice documents(state_.Language, launcher, QDir::tempPath());
+    DocumentOffice documents(state_.Language, launcher, ShownDocumentsFolder());
     const int language = state_.Language;
     DialogPrompter dialogs(this, [language] { return language; });
     TDetaljniIzvjestajDlg dialog(state_, office_ ? *office_ : documents,

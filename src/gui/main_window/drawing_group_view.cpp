@@ -116,13 +116,12 @@ void DrawingGroupView::ReadFile(const QString& path) {
     // The old drawing goes before the file is opened, whatever the file holds.
     painter_.reset();
     drawing_ = PlotterDrawing();
-    PlotterReadOutcome outcome = ReadPlotterFile(path);
+    const int language = services_.language();
+    PlotterReadOutcome outcome = ReadPlotterFile(path, language);
     drawing_ = std::move(outcome.drawing);
     painter_ = std::make_unique<DrawingPainter>(drawing_);
-    const int language = services_.language();
     if (!outcome.ioError.isEmpty()) {
-        services_.prompter->ShowWarning(PlotterLoadingCaption(language),
-                                        path + QStringLiteral(": ") + outcome.ioError);
+        services_.prompter->ShowWarning(PlotterLoadingCaption(language), outcome.ioError);
     } else if (outcome.faultyLine) {
         QApplication::beep();
         services_.prompter->ShowWarning(PlotterLoadingCaption(language),
