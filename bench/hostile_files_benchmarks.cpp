@@ -26,8 +26,8 @@ QTemporaryDir& Scratch() {
     return dir;
 }
 
-QString Put(const char* name, const QByteArray& bytes) {
-    const QString path = Scratch().filePath(QString::fromLatin1(name));
+QString Put(const QString& name, const QByteArray& bytes) {
+    const QString path = Scratch().filePath(name);
     if (!QFile::exists(path)) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
@@ -53,22 +53,28 @@ double PeakBytes(const std::function<void()>& work) {
     return run(work) - run([] {});
 }
 
-// Tiny closed polylines, 5 vertices each: the shape that cost most per byte of file.
+// Tiny closed squares, 5 vertices each: the shape that cost most per byte of file.
 QByteArray TinyOutlines(long long count) {
     QByteArray text;
-    text.reserve(count * 32);
+    text.reserve(count * 64);
+    const auto vertex = [&text](const char* command, long long x, long long y) {
+        text += command + QByteArray::number(x) + ' ' + QByteArray::number(y) + ";\r\n";
+    };
     for (long long i = 0; i < count; ++i) {
-        const QByteArray x = QByteArray::number(i % 1000);
-        const QByteArray y = QByteArray::number(i / 1000 % 1000);
-        text += "PU" + x + ',' + y + "\r\nPD" + x + ',' + y + "\r\nPD" + x + ",0\r\nPD0," + y +
-                "\r\nPD" + x + ',' + y + "\r\n";
+        const long long x = i % 1000 * 2;
+        const long long y = i / 1000 % 1000 * 2;
+        vertex("PU", x, y);
+        vertex("PD", x + 1, y);
+        vertex("PD", x + 1, y + 1);
+        vertex("PD", x, y + 1);
+        vertex("PD", x, y);
     }
     return text;
 }
 
 void TinyOutlinesDrawing(benchmark::State& state) {
     const long long polylines = state.range(0);
-    const QString path = Put("tiny.plt", TinyOutlines(polylines));
+    const QString path = Put(QStringLiteral("tiny-%1.plt").arg(polylines), TinyOutlines(polylines));
     for (auto _ : state) {
         const PlotterReadOutcome read = ReadPlotterFile(path);
         benchmark::DoNotOptimize(read.drawing.Lines.size());
@@ -77,18 +83,17 @@ void TinyOutlinesDrawing(benchmark::State& state) {
         const PlotterReadOutcome read = ReadPlotterFile(path);
         benchmark::DoNotOptimize(read.drawing.Lines.size());
     });
-    const double vertices = 4.0 * double(polylines); // the closing vertex repeats the first
+    const double vertices = 5.0 * double(polylines);
     state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["bytes_per_polyline"] = peak / double(polylines);
     // The budget: 32 bytes a vertex and 64 a polyline; below 1 is within it.
-    state.counters["peak_over_budget"] =
-        peak / (32.0 * (vertices + double(polylines)) + 64.0 * double(polylines));
+    state.counters["peak_over_budget"] = peak / (32.0 * vertices + 64.0 * double(polylines));
 }
 BENCHMARK(TinyOutlinesDrawing)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BasinOf(benchmark::State& state, const char* name, const QByteArray& bytes) {
-    const QString path = Put(name, bytes);
+    const QString path = Put(QString::fromLatin1(name), bytes);
     for (auto _ : state) {
         BasinSnapshot basin;
         benchmark::DoNotOptimize(LoadBasinFile(path, basin, EnglishLanguage).ok);

@@ -161,6 +161,25 @@ private slots:
         QVERIFY(window->close());
     }
 
+    // The choice that cannot be kept once went unnoticed; the language still changes for the run.
+    void languageThatCannotBeStoredIsReported() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        const QString userFile = LanguageFilePath(programDir.path());
+        const QString folder = QFileInfo(userFile).path();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(QFileInfo(folder).path());
+        QFile blocker(folder); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
+        QCOMPARE(window->Language(), SerbianLanguage);
+        QCOMPARE(prompter.warnings.size(), 1);
+        QVERIFY(prompter.warnings[0].startsWith(
+            QStringLiteral("Fajl \"%1\" nije moguce snimiti: ").arg(userFile)));
+        QVERIFY(QFile::remove(folder));
+    }
+
     void languageSwitchRelabelsAndKeepsContents() {
         RecordingPrompter prompter;
         auto window = Open(prompter);

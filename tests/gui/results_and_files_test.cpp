@@ -217,7 +217,10 @@ private slots:
         window->Field(Input::O)->setText(QStringLiteral("20"));
         prompter.answers = {Answer::Yes};
         window->OpenBasin();
-        QCOMPARE(prompter.warnings.last(), QStringLiteral("Error in reading data from the disk."));
+        QVERIFY(prompter.warnings.last().startsWith(
+            QStringLiteral("Error in reading data from the disk.\nThe file \"%1\" could not be "
+                           "read: line 2 should hold the number of selected results")
+                .arg(path)));
         QVERIFY(window->Modified());
         QVERIFY(!window->Field(Input::O)->isEnabled());
     }
