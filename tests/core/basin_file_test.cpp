@@ -646,6 +646,14 @@ TEST(BasinFileSave, FailureGivesTheSaveErrorAndLeavesNoFile) {
     EXPECT_TRUE(serbian.message.contains(QStringLiteral("nema takvog fajla")));
     EXPECT_FALSE(QFile::exists(missing));
 
+    // A NUL would cut the name: "basin" would be written and success reported.
+    const FileOutcome cut = SaveBasinFile(dir.filePath(QStringLiteral("basin")) + QChar(0) +
+                                              QStringLiteral(".sli"),
+                                          FullBasin(), EnglishLanguage);
+    EXPECT_FALSE(cut.ok);
+    EXPECT_TRUE(cut.message.endsWith(QStringLiteral("the file name holds a NUL character.")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("basin"))));
+
     const QString folder = dir.filePath(QStringLiteral("basin.sli"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("basin.sli")));
     const FileOutcome onFolder = SaveBasinFile(folder, FullBasin(), EnglishLanguage);
