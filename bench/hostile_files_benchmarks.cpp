@@ -1,6 +1,5 @@
-// Hostile files: what reading them costs in time and peak memory. Each read's memory is the
-// peak resident size of a child process that does only that read, less that of a child that
-// reads nothing, so Qt's own allocations (which bypass operator new) count as well.
+// Hostile files: what reading them costs in time and peak memory. Memory is measured as the
+// rise of the resident size, so Qt's own allocations (which bypass operator new) count as well.
 #include "basin_file/basin_file_reader.h"
 #include "data/basin_state.h"
 #include "files/atomic_write.h"
@@ -11,10 +10,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -37,20 +36,31 @@ QString Put(const QString& name, const QByteArray& bytes) {
     return path;
 }
 
-// Peak resident bytes of a child running work, less those of a child running nothing.
-double PeakBytes(const std::function<void()>& work) {
-    const auto run = [](const std::function<void()>& body) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            body();
-            ::_exit(0);
+// A figure of /proc/self/status, in bytes.
+double StatusBytes(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key)) {
+            return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').front().toDouble() *
+                   1024.0;
         }
-        int status = 0;
-        rusage usage{};
-        ::wait4(child, &status, 0, &usage);
-        return double(usage.ru_maxrss) * 1024.0;
-    };
-    return run(work) - run([] {});
+    }
+    return 0;
+}
+
+// How far the resident size rose above where it stood while work ran: freed memory goes back
+// to the system first and the kernel's high-water mark is reset, so the figure is work's own.
+double PeakBytes(const std::function<void()>& work) {
+    ::malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) {
+        std::abort();
+    }
+    clear.close();
+    const double before = StatusBytes("VmRSS:");
+    work();
+    return StatusBytes("VmHWM:") - before;
 }
 
 // Tiny closed squares, 5 vertices each: the shape that cost most per byte of file.
