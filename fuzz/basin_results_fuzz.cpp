@@ -67,9 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome.status != ResultsOutcome::Status::Computed) {
         return 0;
     }
+    // Each result is computed to a finite number, or marked not computed with its cause.
     for (ResultIndex j = 1; j <= ResultCount; ++j) {
-        const long double value = state.ResultValues[j];
-        FUZZ_REQUIRE(std::isfinite(value)); // -1 when not computed
+        if (state.IsComputed(j)) {
+            FUZZ_REQUIRE(std::isfinite(state.ResultValues[j]));
+        } else {
+            FUZZ_REQUIRE(state.ResultValues[j] == NotComputed);
+        }
     }
     for (const QString& line : ResultsTextLines(state)) {
         const QString upper = line.toUpper();

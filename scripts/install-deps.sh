@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
-    pkg-config libzip-dev libxlsxwriter-dev)
+    pkg-config libzip-dev libxlsxwriter-dev ccache)
 # GIS layers, DEMs and geodesic measures; the command-line tools serve the tests as oracles.
 packages+=(libgdal-dev gdal-bin libproj-dev proj-bin)
 # LibreOffice's headless writer and calc let the tests open the written office documents in a

@@ -9,167 +9,339 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
-#include <cstdio>
+#include <array>
 #include <optional>
 
 namespace {
 
-constexpr int UsageError = 64;
+struct CommandSpec {
+    Command command;
+    const char* synopsis; // after "korbal "
+};
 
-const char* const Usage =
-    "Usage: korbal [BASIN.sli]\n"
-    "       korbal --results BASIN.sli [--language en|sr] [--yes]\n"
-    "       korbal --report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
-    "              [--no-input] [--no-results] [--no-comments]\n"
-    "       korbal --measure DRAWING.plt [--reference N LENGTH]\n"
-    "              [--png OUT.png [--object M] [--centre-line]] [--language en|sr]\n"
-    "       korbal --help | --version\n"
-    "\n"
-    "Erosion and runoff characteristics of a drainage basin.\n"
-    "\n"
-    "  --results BASIN.sli  load the basin file, check it as the Results command does and\n"
-    "                       print the results text\n"
-    "  --language en|sr     language of the text and the messages (default: Language.cfg)\n"
-    "  --yes                answer Yes to the redistribution questions (default: No)\n"
-    "  --report OUT         compute the basin as --results does and write the detailed\n"
-    "                       report to OUT, a word-processor (.docx) or spreadsheet (.xlsx)\n"
-    "                       file\n"
-    "  --no-input, --no-results, --no-comments\n"
-    "                       leave the input data, the results or the comments out of it\n"
-    "  --measure DRAWING.plt  read a plotter drawing and print, per polyline: index,\n"
-    "                       vertices, closed or open, length, area and centre-line length\n"
-    "                       in plotter units\n"
-    "  --reference N LENGTH polyline N is LENGTH long: also print each polyline's length,\n"
-    "                       area and centre-line length in that unit, as the window does\n"
-    "  --png OUT.png        write the drawing's 400 x 300 picture, with the reference\n"
-    "                       polyline and the object M (default 1) marked, and with\n"
-    "                       --centre-line the object's centre line\n"
-    "  --help               show this text\n"
-    "  --version            show the version\n"
-    "\n"
+// The synopsis, in the order the usage lists the commands.
+const std::array<CommandSpec, 6> Commands{{
+    {Command::Window, "[BASIN.sli]"},
+    {Command::Results, "--results BASIN.sli [--language en|sr] [--yes]"},
+    {Command::Report, "--report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
+                      "       [--no-input] [--no-results] [--no-comments]"},
+    {Command::Measure, "--measure DRAWING.plt [--reference N LENGTH]\n"
+                       "       [--png OUT.png [--object M] [--centre-line]] [--language en|sr]"},
+    {Command::Help, "--help"},
+    {Command::Version, "--version"},
+}};
+
+constexpr unsigned Bit(Command c) {
+    return 1u << static_cast<unsigned>(c);
+}
+
+struct OptionSpec {
+    const char* name;
+    const char* values; // their names in the usage, empty for a flag
+    int valueCount;
+    std::optional<Command> starts; // the command this option gives, if any
+    unsigned goesWith;             // the commands a modifier goes with
+    const char* help;
+};
+
+constexpr unsigned Computing = Bit(Command::Results) | Bit(Command::Report);
+
+// Every option korbal knows. The usage text and the parser both come from here.
+const std::array<OptionSpec, 16> Options{{
+    {"--results", "BASIN.sli", 1, Command::Results, 0,
+     "load the basin file, check it as the Results command does and print the results text"},
+    {"--report", "OUT", 1, Command::Report, 0,
+     "compute the basin as --results does and write the detailed report to OUT, a "
+     "word-processor (.docx) or spreadsheet (.xlsx) file"},
+    {"--no-input", "", 0, std::nullopt, Bit(Command::Report), "leave the input data out of it"},
+    {"--no-results", "", 0, std::nullopt, Bit(Command::Report), "leave the results out of it"},
+    {"--no-comments", "", 0, std::nullopt, Bit(Command::Report), "leave the comments out of it"},
+    {"--yes", "", 0, std::nullopt, Computing,
+     "answer Yes to the redistribution questions (default: No)"},
+    {"--measure", "DRAWING.plt", 1, Command::Measure, 0,
+     "read a plotter drawing and print, per polyline: index, vertices, closed or open, length, "
+     "area and centre-line length in plotter units"},
+    {"--reference", "N LENGTH", 2, std::nullopt, Bit(Command::Measure),
+     "polyline N is LENGTH long: also print each polyline's length, area and centre-line "
+     "length in that unit, as the window does"},
+    {"--png", "OUT.png", 1, std::nullopt, Bit(Command::Measure),
+     "write the drawing's 400 x 300 picture, with the reference polyline and the object M "
+     "(default 1) marked, and with --centre-line the object's centre line"},
+    {"--object", "M", 1, std::nullopt, Bit(Command::Measure), "the object marked in the picture"},
+    {"--centre-line", "", 0, std::nullopt, Bit(Command::Measure),
+     "draw the object's centre line in the picture"},
+    {"--language", "en|sr", 1, std::nullopt, Computing | Bit(Command::Measure),
+     "language of the text and the messages (default: Language.cfg)"},
+    {"--help", "", 0, Command::Help, 0, "show this text"},
+    {"-h", "", 0, Command::Help, 0, "the same as --help"},
+    {"--version", "", 0, Command::Version, 0, "show the version"},
+    {"--", "", 0, std::nullopt, Bit(Command::Window), "only file names follow"},
+}};
+
+const char* const ExitStatusText =
     "Exit status: 0 results printed, 1 the file cannot be read, 2 the basin was refused\n"
     "or a question's answer ended the command, 64 wrong usage. --measure: 0 measured,\n"
     "1 the drawing is faulty (what was read is printed) or a file cannot be read or\n"
     "written, 2 a polyline number beyond the drawing. --report: as --results, and 3 the\n"
     "report cannot be written.\n";
 
+const OptionSpec* FindOption(const QString& name) {
+    for (const OptionSpec& option : Options) {
+        if (name == QLatin1String(option.name)) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// Wraps help text at 88 columns under a 23-column indent.
+QString Wrapped(const QString& head, const QString& text) {
+    constexpr int Indent = 23;
+    constexpr int Width = 88;
+    QString out = QStringLiteral("  ") + head;
+    int column = int(out.size());
+    if (column + 1 > Indent) {
+        out += u'\n';
+        column = 0;
+    }
+    bool lineStart = true;
+    for (const QString& word : text.split(u' ')) {
+        if (column < Indent) {
+            out += QString(Indent - column, u' ');
+            column = Indent;
+            lineStart = true;
+        }
+        if (!lineStart && column + 1 + word.size() > Width) {
+            out += u'\n' + QString(Indent, u' ');
+            column = Indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += u' ';
+            ++column;
+        }
+        out += word;
+        column += int(word.size());
+        lineStart = false;
+    }
+    return out + u'\n';
+}
+
 int DefaultLanguage() {
     return korbal::ReadLanguageFile(
         korbal::LanguageFilePath(QCoreApplication::applicationDirPath()));
 }
 
-} // namespace
+int Usage(QTextStream& err, const QString& message) {
+    err << "korbal: " << message << '\n' << UsageText();
+    return int(ExitStatus::UsageError);
+}
 
-int RunCommandLine(const QStringList& arguments) {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    QString basin;
-    QString languageOption;
-    bool results = false;
-    bool yes = false;
+// A whole number from 1 to 10^9, or 0.
+int Position(const QString& text) {
+    const std::optional<long long> n = korbal::TryParseInteger(text);
+    return n && *n >= 1 && *n <= 1000000000 ? int(*n) : 0;
+}
+
+int RunMeasure(const ParsedCommandLine& parsed, int language, QTextStream& out, QTextStream& err) {
     korbal::MeasureRequest measure;
-    bool measuring = false;
-    QString reportPath;
-    korbal::ReportOptions reportOptions;
-    bool reportOptionGiven = false;
-    const auto position = [](const QString& text) {
-        const std::optional<long long> n = korbal::TryParseInteger(text);
-        return n && *n >= 1 && *n <= 1000000000 ? int(*n) : 0;
-    };
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            out << Usage;
-            return 0;
-        }
-        if (a == QLatin1String("--version")) {
-            out << "korbal " << KORBAL_VERSION << '\n';
-            return 0;
-        }
-        if (a == QLatin1String("--results") && i + 1 < arguments.size()) {
-            results = true;
-            basin = arguments[++i];
-        } else if (a == QLatin1String("--report") && i + 1 < arguments.size()) {
-            reportPath = arguments[++i];
-        } else if (a == QLatin1String("--no-input") || a == QLatin1String("--no-results") ||
-                   a == QLatin1String("--no-comments")) {
-            reportOptionGiven = true;
-            (a == QLatin1String("--no-input")     ? reportOptions.inputData
-             : a == QLatin1String("--no-results") ? reportOptions.results
-                                                  : reportOptions.comments) = false;
-        } else if (a == QLatin1String("--measure") && i + 1 < arguments.size()) {
-            measuring = true;
-            measure.path = arguments[++i];
-        } else if (a == QLatin1String("--reference") && i + 2 < arguments.size() &&
-                   position(arguments[i + 1]) > 0 &&
-                   korbal::TryParseNumber(arguments[i + 2]).has_value()) {
-            measure.reference = position(arguments[i + 1]);
-            measure.referenceLength = arguments[i + 2];
-            i += 2;
-        } else if (a == QLatin1String("--png") && i + 1 < arguments.size()) {
-            measure.pngPath = arguments[++i];
-        } else if (a == QLatin1String("--object") && i + 1 < arguments.size() &&
-                   position(arguments[i + 1]) > 0) {
-            measure.object = position(arguments[++i]);
-        } else if (a == QLatin1String("--centre-line")) {
-            measure.centreLine = true;
-        } else if (a == QLatin1String("--language") && i + 1 < arguments.size()) {
-            languageOption = arguments[++i];
-        } else if (a == QLatin1String("--yes")) {
-            yes = true;
-        } else if (!a.startsWith(u'-') && basin.isEmpty()) {
-            basin = a;
-        } else {
-            err << "korbal: unexpected argument '" << a << "'\n" << Usage;
-            return UsageError;
+    measure.path = parsed.Value(QStringLiteral("--measure"));
+    measure.language = language;
+    if (parsed.Has(QStringLiteral("--reference"))) {
+        const QStringList values = parsed.Values(QStringLiteral("--reference"));
+        measure.reference = Position(values[0]);
+        measure.referenceLength = values[1];
+        if (measure.reference == 0 || !korbal::TryParseNumber(values[1]).has_value()) {
+            return Usage(err, QStringLiteral("--reference takes a polyline number and a length"));
         }
     }
-    const bool measureOptions = measure.reference > 0 || !measure.pngPath.isEmpty() ||
-                                measure.object > 0 || measure.centreLine;
-    const bool pictureOptions = measure.object > 0 || measure.centreLine;
-    const bool reporting = !reportPath.isEmpty();
-    if (reporting || reportOptionGiven) {
-        const std::optional<korbal::ReportFormat> format = korbal::ReportFormatFor(reportPath);
-        if (results || measuring || basin.isEmpty() || measureOptions || !format) {
-            err << "korbal: --report takes a .docx or .xlsx file and a basin file; "
-                   "--no-input, --no-results and --no-comments go with it\n"
-                << Usage;
-            return UsageError;
+    measure.pngPath = parsed.Value(QStringLiteral("--png"));
+    if (parsed.Has(QStringLiteral("--object"))) {
+        measure.object = Position(parsed.Value(QStringLiteral("--object")));
+        if (measure.object == 0) {
+            return Usage(err, QStringLiteral("--object takes a polyline number"));
         }
-        if (!reportOptions.HasContent()) {
-            err << "korbal: --no-input and --no-results leave nothing to report\n";
-            return UsageError;
+    }
+    measure.centreLine = parsed.Has(QStringLiteral("--centre-line"));
+    if ((measure.object > 0 || measure.centreLine) && measure.pngPath.isEmpty()) {
+        return Usage(err, QStringLiteral("--object and --centre-line go with --png"));
+    }
+    const korbal::MeasureRun run = korbal::MeasureForFile(measure);
+    out << run.standardOutput;
+    err << run.standardError;
+    return run.exitCode;
+}
+
+int RunResultsOrReport(const ParsedCommandLine& parsed, int language, QTextStream& out,
+                       QTextStream& err) {
+    const bool yes = parsed.Has(QStringLiteral("--yes"));
+    if (parsed.command == Command::Results) {
+        if (!parsed.positional.isEmpty()) {
+            return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
         }
-        results = true; // the basin is computed as --results does
-    }
-    if (results == measuring || (results && measureOptions) ||
-        (measuring && (yes || !basin.isEmpty())) || (pictureOptions && measure.pngPath.isEmpty())) {
-        err << "korbal: --yes goes with --results, --reference and --png with --measure, "
-               "--object and --centre-line with --png\n"
-            << Usage;
-        return UsageError;
-    }
-    int language = DefaultLanguage();
-    if (languageOption == QLatin1String("sr")) {
-        language = korbal::SerbianLanguage;
-    } else if (languageOption == QLatin1String("en")) {
-        language = korbal::EnglishLanguage;
-    } else if (!languageOption.isEmpty()) {
-        err << "korbal: --language takes en or sr\n";
-        return UsageError;
-    }
-    if (measuring) {
-        measure.language = language;
-        const korbal::MeasureRun run = korbal::MeasureForFile(measure);
+        const korbal::ResultsRun run =
+            korbal::ResultsForFile(parsed.Value(QStringLiteral("--results")), language, yes);
         out << run.standardOutput;
         err << run.standardError;
         return run.exitCode;
     }
+    const QString reportPath = parsed.Value(QStringLiteral("--report"));
+    const std::optional<korbal::ReportFormat> format = korbal::ReportFormatFor(reportPath);
+    if (parsed.positional.size() != 1 || !format) {
+        return Usage(err, QStringLiteral("--report takes a .docx or .xlsx file and a basin file"));
+    }
+    korbal::ReportOptions options;
+    options.inputData = !parsed.Has(QStringLiteral("--no-input"));
+    options.results = !parsed.Has(QStringLiteral("--no-results"));
+    options.comments = !parsed.Has(QStringLiteral("--no-comments"));
+    if (!options.HasContent()) {
+        err << "korbal: --no-input and --no-results leave nothing to report\n";
+        return int(ExitStatus::UsageError);
+    }
     const korbal::ResultsRun run =
-        reporting ? korbal::ReportForFile({reportPath, *korbal::ReportFormatFor(reportPath), basin,
-                                           language, yes, reportOptions})
-                  : korbal::ResultsForFile(basin, language, yes);
+        korbal::ReportForFile({reportPath, *format, parsed.positional[0], language, yes, options});
     out << run.standardOutput;
     err << run.standardError;
     return run.exitCode;
+}
+
+} // namespace
+
+QStringList ParsedCommandLine::Values(const QString& option) const {
+    const auto found = options.find(option);
+    return found == options.end() || found->second.empty() ? QStringList() : found->second.back();
+}
+
+QString ParsedCommandLine::Value(const QString& option) const {
+    const QStringList values = Values(option);
+    return values.isEmpty() ? QString() : values.front();
+}
+
+QString UsageText() {
+    QString text;
+    bool first = true;
+    for (const CommandSpec& command : Commands) {
+        text += (first ? QStringLiteral("Usage: korbal ") : QStringLiteral("       korbal ")) +
+                QString::fromLatin1(command.synopsis) + u'\n';
+        first = false;
+    }
+    text += QStringLiteral("\nErosion and runoff characteristics of a drainage basin.\n\n");
+    for (const OptionSpec& option : Options) {
+        QString head = QString::fromLatin1(option.name);
+        if (option.valueCount > 0) {
+            head += u' ' + QString::fromLatin1(option.values);
+        }
+        text += Wrapped(head, QString::fromLatin1(option.help));
+    }
+    return text + u'\n' + QString::fromLatin1(ExitStatusText);
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    ParsedCommandLine parsed;
+    std::optional<Command> command;
+    QStringList modifierNames;
+    bool onlyFiles = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (onlyFiles || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            parsed.positional << argument;
+            continue;
+        }
+        const OptionSpec* option = FindOption(argument);
+        if (option == nullptr) {
+            parsed.error = QStringLiteral("unknown option '%1'").arg(argument);
+            return parsed;
+        }
+        if (argument == QLatin1String("--")) {
+            onlyFiles = true;
+            continue;
+        }
+        if (i + option->valueCount >= arguments.size()) {
+            parsed.error =
+                QStringLiteral("%1 needs %2").arg(argument, QString::fromLatin1(option->values));
+            return parsed;
+        }
+        const QStringList values = arguments.mid(i + 1, option->valueCount);
+        i += option->valueCount;
+        if (option->starts) {
+            const bool helpOrVersion =
+                *option->starts == Command::Help || *option->starts == Command::Version;
+            if (helpOrVersion) {
+                // --help and --version win over anything else given with them.
+                if (!command || (*command != Command::Help && *command != Command::Version)) {
+                    command = option->starts;
+                }
+            } else if (command && *command != *option->starts && *command != Command::Help &&
+                       *command != Command::Version) {
+                parsed.error = QStringLiteral("%1 cannot be combined with the command given "
+                                              "before it")
+                                   .arg(argument);
+                return parsed;
+            } else if (!command) {
+                command = option->starts;
+            }
+        } else {
+            modifierNames << argument;
+        }
+        parsed.options[argument].push_back(values);
+    }
+    parsed.command = command.value_or(Command::Window);
+    if (parsed.command == Command::Help || parsed.command == Command::Version) {
+        return parsed;
+    }
+    for (const QString& name : modifierNames) {
+        const OptionSpec* option = FindOption(name);
+        if ((option->goesWith & Bit(parsed.command)) == 0) {
+            parsed.error = parsed.command == Command::Window
+                               ? QStringLiteral("%1 goes with a command").arg(name)
+                               : QStringLiteral("%1 does not go with this command").arg(name);
+            return parsed;
+        }
+    }
+    if (parsed.command == Command::Window && parsed.positional.size() > 1) {
+        parsed.error = QStringLiteral("the window opens one basin file");
+    }
+    return parsed;
+}
+
+int RunCommand(const ParsedCommandLine& parsed) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!parsed.error.isEmpty()) {
+        return Usage(err, parsed.error);
+    }
+    switch (parsed.command) {
+    case Command::Help:
+        out << UsageText();
+        return int(ExitStatus::Success);
+    case Command::Version:
+        out << "korbal " << KORBAL_VERSION << '\n';
+        return int(ExitStatus::Success);
+    case Command::Window:
+        return Usage(err, QStringLiteral("no command"));
+    default:
+        break;
+    }
+    // Language.cfg is read only when no --language says otherwise.
+    int language = 0;
+    if (parsed.Has(QStringLiteral("--language"))) {
+        const QString choice = parsed.Value(QStringLiteral("--language"));
+        if (choice == QLatin1String("sr")) {
+            language = korbal::SerbianLanguage;
+        } else if (choice == QLatin1String("en")) {
+            language = korbal::EnglishLanguage;
+        } else {
+            err << "korbal: --language takes en or sr\n";
+            return int(ExitStatus::UsageError);
+        }
+    } else {
+        language = DefaultLanguage();
+    }
+    if (parsed.command == Command::Measure) {
+        if (!parsed.positional.isEmpty()) {
+            return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
+        }
+        return RunMeasure(parsed, language, out, err);
+    }
+    return RunResultsOrReport(parsed, language, out, err);
 }

@@ -14,18 +14,6 @@
 
 namespace {
 
-bool WantsCommandLine(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "--results" || a == "--measure" || a == "--help" || a == "-h" ||
-            a == "--version" || a.startsWith("--language") || a == "--yes" ||
-            a == "--report" || a.startsWith("--no-")) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
            std::getenv("QT_QPA_PLATFORM");
@@ -36,11 +24,20 @@ int RunWithoutWindow(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Korbal"));
     korbal::UseSystemDecimalSeparator();
     try {
-        return RunCommandLine(QCoreApplication::arguments());
+        return RunCommand(ParseCommandLine(QCoreApplication::arguments()));
     } catch (const std::exception& error) {
         QTextStream(stderr) << "korbal: " << error.what() << '\n';
-        return 1;
+        return int(ExitStatus::ReadError);
     }
+}
+
+// The arguments as the command line gave them, before any application object exists.
+QStringList RawArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
 }
 
 } // namespace
@@ -48,13 +45,14 @@ int RunWithoutWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     // Beyond the user's file size limit a write must fail and be reported, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (WantsCommandLine(argc, argv)) {
+    const ParsedCommandLine parsed = ParseCommandLine(RawArguments(argc, argv));
+    if (parsed.command != Command::Window || !parsed.error.isEmpty()) {
         return RunWithoutWindow(argc, argv);
     }
     if (!HasDisplay()) {
         QTextStream(stderr) << "korbal: no display for the window; "
                                "see 'korbal --help' for the command line.\n";
-        return 1;
+        return int(ExitStatus::ReadError);
     }
     korbal::KorbalApplication application(argc, argv);
     // Numbers keep the separator the system had at start, whatever changes later.
@@ -62,8 +60,7 @@ int main(int argc, char* argv[]) {
     // Documents shown in earlier runs are no longer open in any office suite after a day.
     korbal::RemoveFilesOlderThan(korbal::ShownDocumentsFolder(),
                                  QDateTime::currentDateTime().addDays(-1));
-    const QStringList arguments = QCoreApplication::arguments();
-    korbal::TGlavniForm window({arguments.size() > 1 ? arguments[1] : QString(),
+    korbal::TGlavniForm window({parsed.positional.isEmpty() ? QString() : parsed.positional[0],
                                 QCoreApplication::applicationDirPath()});
     window.show();
     return application.exec();

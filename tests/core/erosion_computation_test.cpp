@@ -18,10 +18,10 @@ BasinState WorkedExampleState() {
     BasinState s;
     s.RequiredInputs = DeriveRequiredInputs(AllOutputsSelected());
     const std::pair<InputTag, long double> values[] = {
-        {F, 10},    {O, 16},     {Lv, 6},     {Lm, 5},    {SumL, 12},   {Lb, 4},   {Fv, 6},
-        {Fm, 4},    {h0, 200},   {dh, 100},   {Hmin, 150}, {Hmax, 420}, {fp, 0.2L}, {fpp, 0.3L},
-        {fo, 0.5L}, {fs, 0.4L},  {ft, 0.3L},  {fg, 0.3L}, {Y, 1.0L},    {Xa, 0.5L}, {Phi, 0.4L},
-        {hb, 100},  {Up, 100},   {t0, 10},    {Hgod, 1000},
+        {F, 10},    {O, 16},    {Lv, 6},    {Lm, 5},      {SumL, 12},  {Lb, 4},    {Fv, 6},
+        {Fm, 4},    {h0, 200},  {dh, 100},  {Hmin, 150},  {Hmax, 420}, {fp, 0.2L}, {fpp, 0.3L},
+        {fo, 0.5L}, {fs, 0.4L}, {ft, 0.3L}, {fg, 0.3L},   {Y, 1.0L},   {Xa, 0.5L}, {Phi, 0.4L},
+        {hb, 100},  {Up, 100},  {t0, 10},   {Hgod, 1000},
     };
     for (const auto& [tag, value] : values) {
         s.InputValues[tag] = value;
@@ -35,11 +35,11 @@ TEST(ErosionComputation, WorkedExampleGivesEveryPrintedDigit) {
     BasinState s = WorkedExampleState();
     ComputeFromSeries(s, HundredYears);
     const std::pair<ResultIndex, const char*> expected[] = {
-        {R::A, "0.52"},       {R::m, "0.54"},        {R::B, "2.50"},     {R::a, "0.40"},
-        {R::G, "1.20"},       {R::K, "1.20"},        {R::Hsr, "297.00"}, {R::D, "147.00"},
-        {R::Isr, "12.00"},    {R::Hleb, "270.00"},   {R::Er, "48.33"},   {R::S1, "0.79"},
-        {R::S2, "0.78"},      {R::W, "1.2065"},      {R::TwoGDF, "169.83"}, {R::Qmax, "65.65"},
-        {R::T, "1.05"},       {R::Z, "0.373"},       {R::Wgod, "7512.2068"}, {R::Ru, "0.192"},
+        {R::A, "0.52"},       {R::m, "0.54"},         {R::B, "2.50"},         {R::a, "0.40"},
+        {R::G, "1.20"},       {R::K, "1.20"},         {R::Hsr, "297.00"},     {R::D, "147.00"},
+        {R::Isr, "12.00"},    {R::Hleb, "270.00"},    {R::Er, "48.33"},       {R::S1, "0.79"},
+        {R::S2, "0.78"},      {R::W, "1.2065"},       {R::TwoGDF, "169.83"},  {R::Qmax, "65.65"},
+        {R::T, "1.05"},       {R::Z, "0.373"},        {R::Wgod, "7512.2068"}, {R::Ru, "0.192"},
         {R::Ggod, "1440.11"}, {R::GgodKm2, "144.01"},
     };
     for (const auto& [index, text] : expected) {
@@ -62,8 +62,8 @@ TEST(ErosionComputation, FormulasHoldInExtendedPrecision) {
     EXPECT_NEAR(s.ResultValues[R::W], (15 - 22 * p - 0.3L * std::sqrt(6.0L)) * p, 1e-17L);
     const long double z = 1.0L * 0.5L * (0.4L + std::sqrt(0.12L));
     EXPECT_NEAR(s.ResultValues[R::Z], z, 1e-17L);
-    EXPECT_NEAR(s.ResultValues[R::Wgod],
-                std::sqrt(1.1L) * 1000 * pi * std::sqrt(z * z * z) * 10, 1e-12L);
+    EXPECT_NEAR(s.ResultValues[R::Wgod], std::sqrt(1.1L) * 1000 * pi * std::sqrt(z * z * z) * 10,
+                1e-12L);
     EXPECT_NEAR(s.ResultValues[R::Er], 270 / (pi * std::sqrt(std::sqrt(10.0L))), 1e-15L);
 }
 
@@ -78,17 +78,64 @@ TEST(ErosionComputation, ReturnPeriodEntersWByItsPosition) {
     }
 }
 
-TEST(ErosionComputation, DeclinedRedistributionKeepsNegativeEnergyProduct) {
+TEST(ErosionComputation, DeclinedRedistributionLeavesWhatBuildsOnANegativeProductUncomputed) {
     BasinState s = WorkedExampleState();
     s.FSeries = {0.5L, 0.5L, 0.5L, 0.5L}; // sums to 2 against F = 10
     ComputeFromSeries(s, HundredYears);
     EXPECT_LT(s.ResultValues[R::Hsr], 150);
     EXPECT_LT(s.ResultValues[R::D], 0);
-    const long double product = 19.62L * s.ResultValues[R::D] * 10;
-    EXPECT_NEAR(s.ResultValues[R::TwoGDF], product, 1e-12L); // no root of a negative
-    EXPECT_LT(s.ResultValues[R::Qmax], 0);
-    EXPECT_EQ(s.ResultValues[R::Ru], NotComputed);
-    EXPECT_EQ(s.ResultValues[R::Ggod], -s.ResultValues[R::Wgod]);
+    EXPECT_TRUE(s.IsComputed(R::D));
+    EXPECT_TRUE(s.IsComputed(R::Wgod));
+    // Before, 2gDF^½ kept the negative product, Qmax came from it and Ggod was -Wgod.
+    for (ResultIndex j : {R::TwoGDF, R::Qmax, R::Ru, R::Ggod, R::GgodKm2}) {
+        EXPECT_FALSE(s.IsComputed(j)) << "result " << j;
+        EXPECT_EQ(s.ResultValues[j], NotComputed) << "result " << j;
+    }
+    EXPECT_EQ(s.NotComputedCauses[R::TwoGDF], NotComputedCause::ProductNotPositive);
+    EXPECT_EQ(s.NotComputedCauses[R::Qmax], NotComputedCause::MissingResult);
+    EXPECT_EQ(s.NotComputedFrom[R::Qmax], R::TwoGDF);
+    EXPECT_EQ(s.NotComputedFrom[R::Ggod], R::Ru);
+}
+
+TEST(ErosionComputation, ResultsBuiltOnUncomputedOrInfiniteOnesAreNotComputed) {
+    struct Case {
+        const char* what;
+        InputTag input;
+        long double value;
+        std::vector<ResultIndex> notComputed;
+        std::vector<ResultIndex> computed;
+    };
+    const std::vector<Case> cases{
+        {"negative t0: no T, so no Wgod",
+         t0,
+         -5,
+         {R::T, R::Wgod, R::Ggod, R::GgodKm2},
+         {R::Z, R::Ru}},
+        {"F near the range's end: infinite Wgod",
+         F,
+         1e4931L,
+         {R::Wgod, R::Ggod, R::GgodKm2},
+         {R::T}},
+        {"Lv of 0: no A, W, Ru and no Qmax",
+         Lv,
+         0,
+         {R::A, R::W, R::Ru, R::Qmax, R::Ggod},
+         {R::Wgod}},
+    };
+    for (const Case& c : cases) {
+        BasinState s = WorkedExampleState();
+        s.InputValues[c.input] = c.value;
+        ComputeFromSeries(s, HundredYears);
+        for (ResultIndex j : c.notComputed) {
+            EXPECT_FALSE(s.IsComputed(j)) << c.what << ", result " << j;
+        }
+        for (ResultIndex j : c.computed) {
+            EXPECT_TRUE(s.IsComputed(j)) << c.what << ", result " << j;
+        }
+        for (ResultIndex j = 1; j <= ResultCount; ++j) {
+            EXPECT_TRUE(std::isfinite(s.ResultValues[j])) << c.what << ", result " << j;
+        }
+    }
 }
 
 TEST(ErosionComputation, OneBandLiesBetweenLowestAndHighestPoint) {
@@ -131,15 +178,17 @@ TEST(ErosionComputation, UnselectedResultsComeFromMinusOneOrStayUncomputed) {
     EXPECT_TRUE(s.LizSeries.empty());
     EXPECT_TRUE(s.FSeries.empty());
     EXPECT_EQ(s.ResultValues[R::T], std::sqrt(1.1L));
-    EXPECT_EQ(s.ResultValues[R::A], NotComputed); // Lv = -1 fails the guard
-    EXPECT_EQ(s.ResultValues[R::Hsr], NotComputed * 1000);
+    EXPECT_EQ(s.ResultValues[R::A], NotComputed);   // Lv = -1 fails the guard
+    EXPECT_EQ(s.ResultValues[R::Hsr], NotComputed); // not scaled to m when not computed
+    EXPECT_FALSE(s.IsComputed(R::Hsr));
     EXPECT_NEAR(s.ResultValues[R::S1], -0.4L - 0.7L - 1.0L, 1e-18L); // unguarded
     EXPECT_NEAR(s.ResultValues[R::Hleb], 0, 1e-15L);                 // -1/1000 - (-1/1000)
 }
 
 TEST(ErosionComputation, SeriesAreCapturedFromValueRowsInEitherSeparator) {
     BasinState s = WorkedExampleState();
-    ComputeResults(s, {QStringLiteral("5"), QStringLiteral("4,5"), QStringLiteral(" 3.5 "), QString()},
+    ComputeResults(s,
+                   {QStringLiteral("5"), QStringLiteral("4,5"), QStringLiteral(" 3.5 "), QString()},
                    {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("3"),
                     QStringLiteral("2"), QString()},
                    HundredYears);

@@ -46,7 +46,7 @@ inline BasinState ReportBasin(std::initializer_list<std::pair<InputTag, long dou
     }
     for (const auto& [index, value] : results) {
         s.SelectedOutputs[index] = true;
-        s.ResultValues[index] = value;
+        s.SetResult(index, value);
     }
     return s;
 }

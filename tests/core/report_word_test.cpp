@@ -1,3 +1,4 @@
+#include "report/interpretation.h"
 #include "report/sheet_report_writer.h"
 #include "report/word_report_writer.h"
 #include "report_fixture.h"
@@ -228,6 +229,32 @@ TEST(ReportTexts, AnUnwritableCharacterIsRefusedNamingTheField) {
         EXPECT_EQ(sheetStatus.message, QString::fromUtf8(c.message));
         EXPECT_TRUE(word.Log().Texts().isEmpty());
         EXPECT_TRUE(sheet.Log().Texts().isEmpty());
+    }
+}
+
+// A negative soil loss once read as "very weak erosion": an uncomputed result is said to be so,
+// in both reports, and no reading is drawn from it.
+TEST(NotComputedResults, BothReportsSayItAndInterpretNothing) {
+    for (int language : {EnglishLanguage, SerbianLanguage}) {
+        BasinState s =
+            ReportBasin({{Input::F, 10}}, {{Result::Z, 0.5L}, {Result::GgodKm2, -5}}, language);
+        s.ComputedResults[Result::GgodKm2] = false;
+        s.ResultValues[Result::GgodKm2] = NotComputed;
+        const QString expected = NotComputedText(language);
+        RecordingOffice word;
+        const QString wordText = Write(word, s, {true, true, true}).join(u'|');
+        EXPECT_TRUE(wordText.contains(expected + u'.')) << wordText.toStdString();
+        RecordingOffice sheet;
+        ASSERT_TRUE(WriteSheetReport(s, {true, true, true}, sheet).ok);
+        const QString sheetText = sheet.Log().Texts().join(u'|');
+        EXPECT_TRUE(sheetText.contains(u'"' + expected + u'"')) << sheetText.toStdString();
+        // Z is still interpreted: exactly one reading per report, none for Ggod/km².
+        for (const QString& text : {wordText, sheetText}) {
+            const Interpretation z = Interpret(Result::Z, 0.5L, language);
+            EXPECT_TRUE(text.contains(z.head.left(20))) << text.toStdString();
+            const Interpretation loss = Interpret(Result::GgodKm2, -5, language);
+            EXPECT_FALSE(text.contains(loss.head)) << text.toStdString();
+        }
     }
 }
 

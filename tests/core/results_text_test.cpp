@@ -26,7 +26,7 @@ protected:
         s.LizSeries = {2.25L};
         s.FSeries = {1, 0.125L};
         for (ResultIndex j = 1; j <= ResultCount; ++j) {
-            s.ResultValues[j] = j + 0.123456L;
+            s.SetResult(j, j + 0.123456L);
         }
         return s;
     }
@@ -35,6 +35,7 @@ protected:
 TEST_F(ResultsText, ListsInputsInWindowOrderAndResultsWithTheirDecimals) {
     BasinState s = Filled(AllOutputsSelected());
     s.ResultValues[Result::Ru] = NotComputed;
+    s.ComputedResults[Result::Ru] = false;
     const QStringList expected{
         "River basin: Lim", "Year: 2020", "", "Input data", "=========",
         "F = 1.5 km2", "O = 1.5 km", "Lv = 1.5 km", "Lm = 1.5 km", "Suma L = 1.5 km",
@@ -49,7 +50,7 @@ TEST_F(ResultsText, ListsInputsInWindowOrderAndResultsWithTheirDecimals) {
         "Hsr = 7.12 m", "D = 8.12 m", "Isr = 9.12 %", "Hleb = 10.12 m", "Er = 11.12 ",
         "S1 = 12.12 ", "S2 = 13.12 ", "W = 14.1235 m", "2gDF^½ = 15.12 mkm/s",
         "Qmax = 16.12 m3/s", "T = 17.12 ", "Z = 18.123 ", "Wgod = 19.1235 m3/god",
-        "Ru = -1.000 ", "Ggod = 21.12 m3/god", "Ggod/km2 = 22.12 m3/km2god"};
+        "Ru = not computed", "Ggod = 21.12 m3/god", "Ggod/km2 = 22.12 m3/km2god"};
     EXPECT_EQ(ResultsTextLines(s), expected);
 }
 

@@ -24,7 +24,7 @@ BasinState SmallBasin(int language) {
     s.RequiredInputs = DeriveRequiredInputs(s.SelectedOutputs);
     s.InputValues[Input::O] = 16;
     s.InputValues[Input::Lv] = 6;
-    s.ResultValues[Result::A] = 0.52L;
+    s.SetResult(Result::A, 0.52L);
     return s;
 }
 

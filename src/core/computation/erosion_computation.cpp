@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace korbal {
 
@@ -13,8 +14,8 @@ constexpr long double Pi = 3.14159265358979323846264338327950288L;
 constexpr long double TwoG = 19.62L; // m/s²
 
 // Return-period coefficient u by position in the return-period list.
-constexpr std::array<long double, 9> ReturnPeriodCoefficients{0.4L, 0.5L,  0.67L, 0.75L, 0.85L,
-                                                               1.0L, 1.5L,  1.7L,  1.85L};
+constexpr std::array<long double, 9> ReturnPeriodCoefficients{0.4L, 0.5L, 0.67L, 0.75L, 0.85L,
+                                                              1.0L, 1.5L, 1.7L,  1.85L};
 
 std::vector<long double> CaptureSeries(const QStringList& rows) {
     std::vector<long double> series;
@@ -43,34 +44,89 @@ void ComputeResults(BasinState& state, const QStringList& lizRows, const QString
     ComputeFromSeries(state, returnPeriodPosition);
 }
 
+namespace {
+
+// Records each result as it is computed: a result is computed when its guard holds, every result
+// its formula uses was computed, and its value is finite. Anything else stays NotComputed, so
+// no later formula and no text ever builds on it.
+class ResultRecorder {
+public:
+    explicit ResultRecorder(BasinState& state) : state_(state) {
+        state_.ResultValues.fill(NotComputed);
+        state_.ResultValues[0] = 0;
+        state_.ComputedResults.fill(false);
+        state_.NotComputedCauses.fill(NotComputedCause::None);
+        state_.NotComputedFrom.fill(0);
+    }
+
+    bool Has(ResultIndex j) const { return state_.ComputedResults[j]; }
+    long double operator[](ResultIndex j) const { return state_.ResultValues[j]; }
+
+    // uses: the results the formula reads; guard: the inputs allow the formula.
+    template <typename Formula>
+    void Set(ResultIndex j, std::initializer_list<ResultIndex> uses, bool guard, Formula formula) {
+        for (ResultIndex used : uses) {
+            if (!Has(used)) {
+                Skip(j, NotComputedCause::MissingResult);
+                state_.NotComputedFrom[j] = used;
+                return;
+            }
+        }
+        if (!guard) {
+            Skip(j, NotComputedCause::InputOutOfRange);
+            return;
+        }
+        const long double value = formula();
+        if (!std::isfinite(value)) {
+            Skip(j, NotComputedCause::NotFinite);
+            return;
+        }
+        state_.ResultValues[j] = value;
+        state_.ComputedResults[j] = true;
+    }
+
+    void Skip(ResultIndex j, NotComputedCause cause) {
+        state_.ResultValues[j] = NotComputed;
+        state_.ComputedResults[j] = false;
+        state_.NotComputedCauses[j] = cause;
+    }
+
+    // The last step's change of unit (km → m) keeps NotComputed as it is.
+    void ScaleComputed(ResultIndex j, long double factor) {
+        if (Has(j)) {
+            state_.ResultValues[j] *= factor;
+            if (!std::isfinite(state_.ResultValues[j])) {
+                Skip(j, NotComputedCause::NotFinite);
+            }
+        }
+    }
+
+private:
+    BasinState& state_;
+};
+
+} // namespace
+
 void ComputeFromSeries(BasinState& state, int returnPeriodPosition) {
     const auto& in = state.InputValues;
-    auto& r = state.ResultValues;
     using namespace Input;
     namespace R = Result;
+    ResultRecorder r(state);
 
     const long double F_ = in[F], O_ = in[O], Lv_ = in[Lv], Lm_ = in[Lm], SumL_ = in[SumL];
     const long double Lb_ = in[Lb], Fv_ = in[Fv], Fm_ = in[Fm];
     const long double h0_ = in[h0], dh_ = in[dh], Hmin_ = in[Hmin], Hmax_ = in[Hmax];
 
-    // 1. Shape coefficients.
-    if (Lv_ > 0) {
-        r[R::A] = 0.195L * O_ / Lv_;
-    }
-    if (F_ > 0) {
-        r[R::m] = Lv_ / (2 * std::sqrt(Pi * F_));
-    }
-    if (Lb_ > 0) {
-        r[R::B] = F_ / Lb_;
-    }
-    if (Fv_ > 0 && Fm_ > 0) {
-        r[R::a] = 2 * (Fv_ - Fm_) / (Fv_ + Fm_);
-    }
+    // 1. Shape coefficients (lengths in km, areas in km²).
+    r.Set(R::A, {}, Lv_ > 0, [&] { return 0.195L * O_ / Lv_; });
+    r.Set(R::m, {}, F_ > 0, [&] { return Lv_ / (2 * std::sqrt(Pi * F_)); });
+    r.Set(R::B, {}, Lb_ > 0, [&] { return F_ / Lb_; });
+    r.Set(R::a, {}, Fv_ > 0 && Fm_ > 0, [&] { return 2 * (Fv_ - Fm_) / (Fv_ + Fm_); });
 
     // 3. Mean altitude, in km until the end: each f band weighted by the mean elevation of the
     // boundaries below and above it (Hmin, the contours from h0 up by dh, Hmax).
-    const auto& fSeries = state.FSeries;
-    if (state.RequiredInputs[f] && state.RequiredInputs[F]) {
+    r.Set(R::Hsr, {}, state.RequiredInputs[f] && state.RequiredInputs[F], [&] {
+        const auto& fSeries = state.FSeries;
         const std::size_t k = fSeries.size();
         std::vector<long double> z(k + 1);
         z[0] = Hmin_ / 1000;
@@ -82,13 +138,13 @@ void ComputeFromSeries(BasinState& state, int returnPeriodPosition) {
         for (std::size_t j = 1; j <= k; ++j) {
             sum += (z[j - 1] + z[j]) / 2 * fSeries[j - 1];
         }
-        r[R::Hsr] = sum / F_;
-    }
-    // 4.
-    r[R::D] = r[R::Hsr] - Hmin_ / 1000;
+        return sum / F_;
+    });
+    // 4. Relative altitude, km.
+    r.Set(R::D, {R::Hsr}, true, [&] { return r[R::Hsr] - Hmin_ / 1000; });
 
     // 5. Mean slope in percent, the Liz series padded with a zero length at both ends.
-    if (state.RequiredInputs[Liz] && state.RequiredInputs[F]) {
+    r.Set(R::Isr, {}, state.RequiredInputs[Liz] && state.RequiredInputs[F], [&] {
         const auto& L = state.LizSeries;
         const std::size_t n = L.size();
         long double sum = 0;
@@ -97,57 +153,50 @@ void ComputeFromSeries(BasinState& state, int returnPeriodPosition) {
             const long double above = j <= n ? L[j - 1] : 0;
             sum += (below + above) / 2 * dh_ / 1000;
         }
-        r[R::Isr] = sum / F_ * 100;
-    }
+        return sum / F_ * 100;
+    });
 
     // 6.-9.
-    r[R::Hleb] = Hmax_ / 1000 - Hmin_ / 1000;
-    if (F_ > 0) {
-        r[R::Er] = (r[R::Hleb] * 1000) / (Pi * std::sqrt(std::sqrt(F_)));
-        r[R::G] = SumL_ / F_;
-    }
-    if (Lm_ > 0) {
-        r[R::K] = Lv_ / Lm_;
-    }
-    r[R::S1] = 0.4L * in[fp] + 0.7L * in[fpp] + 1.0L * in[fo];
-    r[R::S2] = 0.6L * in[fs] + 0.8L * in[ft] + 1.0L * in[fg];
+    r.Set(R::Hleb, {}, true, [&] { return Hmax_ / 1000 - Hmin_ / 1000; });
+    r.Set(R::Er, {R::Hleb}, F_ > 0,
+          [&] { return (r[R::Hleb] * 1000) / (Pi * std::sqrt(std::sqrt(F_))); });
+    r.Set(R::G, {}, F_ > 0, [&] { return SumL_ / F_; });
+    r.Set(R::K, {}, Lm_ > 0, [&] { return Lv_ / Lm_; });
+    r.Set(R::S1, {}, true, [&] { return 0.4L * in[fp] + 0.7L * in[fpp] + 1.0L * in[fo]; });
+    r.Set(R::S2, {}, true, [&] { return 0.6L * in[fs] + 0.8L * in[ft] + 1.0L * in[fg]; });
 
-    // 10. Water retention; hb in mm, Lv in km.
-    if (Lv_ > 0 && returnPeriodPosition >= 0 && returnPeriodPosition < 9) {
+    // 10. Water retention in m; hb in mm, Lv in km.
+    r.Set(R::W, {}, Lv_ > 0 && returnPeriodPosition >= 0 && returnPeriodPosition < 9, [&] {
         const long double p = ReturnPeriodCoefficients[returnPeriodPosition] * in[hb] / 1000;
-        r[R::W] = (15 - 22 * p - 0.3L * std::sqrt(Lv_)) * p;
-    }
+        return (15 - 22 * p - 0.3L * std::sqrt(Lv_)) * p;
+    });
 
-    // 11.-12. A non-positive product is kept as it is: no root of it is taken.
-    r[R::TwoGDF] = TwoG * (r[R::D] * 1000) * F_;
-    if (r[R::TwoGDF] > 0) {
-        r[R::TwoGDF] = std::sqrt(r[R::TwoGDF]);
+    // 11.-12. No root of a product that is not positive: the result and Qmax are not computed.
+    const long double product = r.Has(R::D) ? TwoG * (r[R::D] * 1000) * F_ : 0;
+    r.Set(R::TwoGDF, {R::D}, product > 0, [&] { return std::sqrt(product); });
+    if (r.Has(R::D) && !(product > 0)) {
+        r.Skip(R::TwoGDF, NotComputedCause::ProductNotPositive);
     }
-    r[R::Qmax] = r[R::A] * r[R::S1] * r[R::S2] * r[R::W] * r[R::TwoGDF];
+    r.Set(R::Qmax, {R::A, R::S1, R::S2, R::W, R::TwoGDF}, true,
+          [&] { return r[R::A] * r[R::S1] * r[R::S2] * r[R::W] * r[R::TwoGDF]; });
 
     // 13.-18.
-    if (in[t0] >= 0) {
-        r[R::T] = std::sqrt(in[t0] / 10 + 0.1L);
-    }
-    if (r[R::Isr] >= 0) {
-        r[R::Z] = in[Y] * in[Xa] * (in[Phi] + std::sqrt(r[R::Isr] / 100));
-    }
-    if (r[R::Z] > 0) {
+    r.Set(R::T, {}, in[t0] >= 0, [&] { return std::sqrt(in[t0] / 10 + 0.1L); });
+    r.Set(R::Z, {R::Isr}, r[R::Isr] >= 0,
+          [&] { return in[Y] * in[Xa] * (in[Phi] + std::sqrt(r[R::Isr] / 100)); });
+    r.Set(R::Wgod, {R::Z, R::T}, r[R::Z] > 0, [&] {
         const long double Z_ = r[R::Z];
-        r[R::Wgod] = r[R::T] * in[Hgod] * Pi * std::sqrt(Z_ * Z_ * Z_) * F_;
-    }
-    if (O_ > 0 && r[R::D] > 0 && Lv_ > 0) {
-        r[R::Ru] = std::sqrt(O_ * r[R::D]) / ((Lv_ + 10) * 0.5L);
-    }
-    r[R::Ggod] = r[R::Wgod] * r[R::Ru];
-    if (F_ > 0) {
-        r[R::GgodKm2] = r[R::Ggod] / F_;
-    }
+        return r[R::T] * in[Hgod] * Pi * std::sqrt(Z_ * Z_ * Z_) * F_;
+    });
+    r.Set(R::Ru, {R::D}, O_ > 0 && r[R::D] > 0 && Lv_ > 0,
+          [&] { return std::sqrt(O_ * r[R::D]) / ((Lv_ + 10) * 0.5L); });
+    r.Set(R::Ggod, {R::Wgod, R::Ru}, true, [&] { return r[R::Wgod] * r[R::Ru]; });
+    r.Set(R::GgodKm2, {R::Ggod}, F_ > 0, [&] { return r[R::Ggod] / F_; });
 
     // 19. Elevations back to m.
-    r[R::Hsr] *= 1000;
-    r[R::D] *= 1000;
-    r[R::Hleb] *= 1000;
+    r.ScaleComputed(R::Hsr, 1000);
+    r.ScaleComputed(R::D, 1000);
+    r.ScaleComputed(R::Hleb, 1000);
 }
 
 } // namespace korbal

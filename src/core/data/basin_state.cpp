@@ -16,6 +16,11 @@ void CategoryShareTables::Clear() {
     }
 }
 
+QString NotComputedText(int language) {
+    return language == SerbianLanguage ? QStringLiteral("nije izračunato")
+                                       : QStringLiteral("not computed");
+}
+
 Flags22 AllOutputsSelected() {
     Flags22 flags{};
     flags.fill(true);
@@ -31,6 +36,9 @@ BasinState::BasinState() {
 void BasinState::ResetResults() {
     ResultValues.fill(NotComputed);
     ResultValues[0] = 0;
+    ComputedResults.fill(false);
+    NotComputedCauses.fill(NotComputedCause::None);
+    NotComputedFrom.fill(0);
 }
 
 } // namespace korbal

@@ -33,6 +33,14 @@ struct CategoryShareTables {
 
 Flags22 AllOutputsSelected();
 
+// Why a result was not computed: its inputs do not allow the formula, a result the formula uses
+// was not computed, the product under 2gDF's root is not positive, or the value is not finite.
+enum class NotComputedCause { None, InputOutOfRange, MissingResult, ProductNotPositive, NotFinite };
+
+// What every view and document shows instead of a result that was not computed:
+// "not computed" / "nije izračunato".
+QString NotComputedText(int language);
+
 // The one basin of the running program: what the Results command, the results view and the
 // reports share. Field texts are not here: they are the window's (see BasinSnapshot).
 struct BasinState {
@@ -41,14 +49,23 @@ struct BasinState {
     QString BasinYear;
     Flags22 SelectedOutputs = AllOutputsSelected();
     Flags27 RequiredInputs{};
-    std::array<long double, InputCount + 1> InputValues{}; // units as entered; -1 not required
-    std::vector<long double> LizSeries;                     // km, top row first
-    std::vector<long double> FSeries;                       // km², top row first
-    std::array<long double, ResultCount + 1> ResultValues{}; // -1 not computed
+    std::array<long double, InputCount + 1> InputValues{};   // units as entered; -1 not required
+    std::vector<long double> LizSeries;                      // km, top row first
+    std::vector<long double> FSeries;                        // km², top row first
+    std::array<long double, ResultCount + 1> ResultValues{}; // NotComputed when not computed
+    Flags22 ComputedResults{};                               // the only test of "computed"
+    std::array<NotComputedCause, ResultCount + 1> NotComputedCauses{};
+    std::array<ResultIndex, ResultCount + 1> NotComputedFrom{}; // the missing result, if any
     CategoryShareTables CategoryShares;
 
     BasinState();
     void ResetResults();
+    bool IsComputed(ResultIndex j) const { return ComputedResults[j]; }
+    // A computed result, as the computation records one.
+    void SetResult(ResultIndex j, long double value) {
+        ResultValues[j] = value;
+        ComputedResults[j] = true;
+    }
 };
 
 } // namespace korbal

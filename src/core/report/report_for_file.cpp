@@ -23,13 +23,14 @@ ResultsRun ReportForFile(const ReportRequest& request) {
     if (run.exitCode != 0) {
         return run;
     }
+    run.standardError += NotComputedReport(state, run.declinedQuestions);
     OutputFileOffice office(request.language, request.outputPath);
     const OfficeStatus written = request.format == ReportFormat::Word
                                      ? WriteWordReport(state, request.options, office)
                                      : WriteSheetReport(state, request.options, office);
     if (!written.ok) {
         run.exitCode = ReportNotWritten;
-        run.standardError = written.message + u'\n';
+        run.standardError += written.message + u'\n';
     }
     return run;
 }

@@ -99,6 +99,11 @@ void SheetReport::Results() {
             Cell(row_, DescriptionColumn, ResultDescription(j, state_.Language));
         }
         Cell(row_, SymbolColumn, item.sheetSymbol);
+        if (!state_.IsComputed(j)) {
+            Cell(row_, ValueColumn, NotComputedText(state_.Language));
+            ++row_;
+            continue;
+        }
         Cell(row_, ValueColumn, ResultValue(j, value));
         if (!item.sheetUnit.isEmpty()) {
             Cell(row_, UnitColumn, item.sheetUnit);

@@ -181,6 +181,13 @@ void WordReport::Result(const ResultItem& item) {
     const long double value = state_.ResultValues[item.index];
     Description(ResultDescription(item.index, state_.Language));
     type_.Runs(item.wordSymbol);
+    if (!state_.IsComputed(item.index)) {
+        // No value, no unit and no reading drawn from a value that does not exist.
+        type_.Text(separator_ + NotComputedText(state_.Language) + QStringLiteral("."));
+        type_.NewLine();
+        type_.NewLine();
+        return;
+    }
     type_.Text(separator_ + ResultValue(item.index, value));
     type_.Runs(item.wordUnit);
     if (options_.comments && HasInterpretation(item.index)) {

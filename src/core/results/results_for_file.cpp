@@ -16,6 +16,23 @@ void FixedAnswerPrompter::ShowWarning(const QString&, const QString& message) {
     warnings_ << message;
 }
 
+QString NotComputedReport(const BasinState& state, const QStringList& declinedQuestions) {
+    const QStringList notes = NotComputedNotes(state);
+    if (notes.isEmpty()) {
+        return QString();
+    }
+    QString text;
+    for (const QString& question : declinedQuestions) {
+        text += (state.Language == SerbianLanguage ? QStringLiteral("korbal: odgovoreno Ne: ")
+                                                   : QStringLiteral("korbal: answered No: ")) +
+                question + u'\n';
+    }
+    for (const QString& note : notes) {
+        text += QStringLiteral("korbal: ") + note + u'\n';
+    }
+    return text;
+}
+
 ResultsRun ComputeBasinFile(const QString& path, int language, bool answerYes, BasinState& state) {
     ResultsRun run;
     BasinSnapshot window;
@@ -42,6 +59,10 @@ ResultsRun ComputeBasinFile(const QString& path, int language, bool answerYes, B
     case ResultsOutcome::Status::Computed:
         break;
     }
+    // Questions answered No that let the command go on (the f areas left as typed).
+    if (!answerYes) {
+        run.declinedQuestions = prompter.Questions();
+    }
     return run;
 }
 
@@ -52,6 +73,7 @@ ResultsRun ResultsForFile(const QString& path, int language, bool answerYes) {
         return run;
     }
     run.standardOutput = ResultsTextLines(state).join(u'\n') + u'\n';
+    run.standardError += NotComputedReport(state, run.declinedQuestions);
     ClearSeries(state);
     return run;
 }

@@ -31,7 +31,11 @@ struct ResultsRun {
     int exitCode = 0;
     QString standardOutput;
     QString standardError;
+    QStringList declinedQuestions; // answered No without ending the command
 };
+
+// For standard error: the questions answered No and each selected result not computed, why.
+QString NotComputedReport(const BasinState& state, const QStringList& declinedQuestions);
 ResultsRun ResultsForFile(const QString& path, int language, bool answerYes);
 
 // The first half of ResultsForFile, for commands that go on with the computed basin: loads the

@@ -15,12 +15,12 @@ struct InputLabel {
 
 // By input tag; tags 1, 2 print as headed blocks and tag 25's unit follows the language.
 const std::array<InputLabel, InputCount + 1> InputLabels{{
-    {u"", u""},         {u"Liz", u"km"},  {u"fiz", u"km2"},  {u"F", u"km2"},   {u"O", u"km"},
-    {u"Lv", u"km"},     {u"Lm", u"km"},   {u"Suma L", u"km"}, {u"Lb", u"km"},   {u"Fv", u"km2"},
-    {u"Fm", u"km2"},    {u"h0", u"m"},    {u"dh", u"m"},     {u"Hmin", u"m"},  {u"Hmax", u"m"},
-    {u"fp", u""},       {u"fpp", u""},    {u"fo", u""},      {u"fs", u""},     {u"ft", u""},
-    {u"fg", u""},       {u"Y", u""},      {u"Xa", u""},      {u"Fi", u""},     {u"hb", u"mm"},
-    {u"Up", u"years"},  {u"t0", u"°C"},   {u"Hgod", u"mm"},
+    {u"", u""},        {u"Liz", u"km"}, {u"fiz", u"km2"},   {u"F", u"km2"},  {u"O", u"km"},
+    {u"Lv", u"km"},    {u"Lm", u"km"},  {u"Suma L", u"km"}, {u"Lb", u"km"},  {u"Fv", u"km2"},
+    {u"Fm", u"km2"},   {u"h0", u"m"},   {u"dh", u"m"},      {u"Hmin", u"m"}, {u"Hmax", u"m"},
+    {u"fp", u""},      {u"fpp", u""},   {u"fo", u""},       {u"fs", u""},    {u"ft", u""},
+    {u"fg", u""},      {u"Y", u""},     {u"Xa", u""},       {u"Fi", u""},    {u"hb", u"mm"},
+    {u"Up", u"years"}, {u"t0", u"°C"},  {u"Hgod", u"mm"},
 }};
 
 struct ResultLabel {
@@ -100,9 +100,9 @@ QStringList ResultsTextLines(const BasinState& state) {
     if (required[Input::f]) {
         seriesBlock(QStringLiteral("f:"), state.FSeries, QStringLiteral("km2"));
     }
-    for (InputTag tag : {Input::h0, Input::dh, Input::Hmin, Input::Hmax, Input::fp, Input::fpp,
-                         Input::fo, Input::fs, Input::ft, Input::fg, Input::hb, Input::Up,
-                         Input::t0, Input::Hgod}) {
+    for (InputTag tag :
+         {Input::h0, Input::dh, Input::Hmin, Input::Hmax, Input::fp, Input::fpp, Input::fo,
+          Input::fs, Input::ft, Input::fg, Input::hb, Input::Up, Input::t0, Input::Hgod}) {
         if (required[tag]) {
             lines << inputLine(tag, FormatGeneral(state.InputValues[tag]));
         }
@@ -115,7 +115,10 @@ QStringList ResultsTextLines(const BasinState& state) {
 
     lines << QString() << QString() << pick(u" Rezultati", u"Results") << QStringLiteral("======");
     for (ResultIndex j = 1; j <= ResultCount; ++j) {
-        if (state.SelectedOutputs[j]) {
+        if (state.SelectedOutputs[j] && !state.IsComputed(j)) {
+            lines << QString::fromUtf16(ResultLabels[j].symbol) + QStringLiteral(" = ") +
+                         NotComputedText(language);
+        } else if (state.SelectedOutputs[j]) {
             const ResultLabel& label = ResultLabels[j];
             lines << ValueLine(QString::fromUtf16(label.symbol),
                                FormatFixed(state.ResultValues[j], label.decimals),
@@ -123,6 +126,75 @@ QStringList ResultsTextLines(const BasinState& state) {
         }
     }
     return lines;
+}
+
+QString ResultSymbolText(ResultIndex j) {
+    return QString::fromUtf16(ResultLabels[j].symbol);
+}
+
+QStringList NotComputedNotes(const BasinState& state) {
+    const bool serbian = state.Language == SerbianLanguage;
+    const auto pick = [serbian](const char16_t* sr, const char16_t* en) {
+        return QString::fromUtf16(serbian ? sr : en);
+    };
+    // What each formula's guard asks of its inputs.
+    const auto guardText = [&](ResultIndex j) -> QString {
+        namespace R = Result;
+        switch (j) {
+        case R::A:
+        case R::W:
+            return pick(u"Lv nije veće od 0", u"Lv is not greater than 0");
+        case R::m:
+        case R::Er:
+        case R::G:
+        case R::GgodKm2:
+            return pick(u"F nije veće od 0", u"F is not greater than 0");
+        case R::B:
+            return pick(u"Lb nije veće od 0", u"Lb is not greater than 0");
+        case R::a:
+            return pick(u"Fv ili Fm nije veće od 0", u"Fv or Fm is not greater than 0");
+        case R::K:
+            return pick(u"Lm nije veće od 0", u"Lm is not greater than 0");
+        case R::T:
+            return pick(u"t0 je negativno", u"t0 is negative");
+        case R::Z:
+            return pick(u"Isr je negativno", u"Isr is negative");
+        case R::Wgod:
+            return pick(u"Z nije veće od 0", u"Z is not greater than 0");
+        case R::Ru:
+            return pick(u"O, D ili Lv nije veće od 0", u"O, D or Lv is not greater than 0");
+        default:
+            return pick(u"nedostaju ulazni podaci", u"its inputs are missing");
+        }
+    };
+    QStringList notes;
+    for (ResultIndex j = 1; j <= ResultCount; ++j) {
+        if (!state.SelectedOutputs[j] || state.IsComputed(j)) {
+            continue;
+        }
+        QString reason;
+        switch (state.NotComputedCauses[j]) {
+        case NotComputedCause::MissingResult:
+            reason = pick(u"koristi ", u"it uses ") + ResultSymbolText(state.NotComputedFrom[j]) +
+                     pick(u", koje nije izračunato", u", which was not computed");
+            break;
+        case NotComputedCause::ProductNotPositive:
+            reason = pick(u"proizvod 2g·D·F nije pozitivan (provjerite Hmin i površine f)",
+                          u"the product 2g·D·F is not positive (check Hmin and the f areas)");
+            break;
+        case NotComputedCause::NotFinite:
+            reason = pick(u"vrijednost je izvan opsega brojeva",
+                          u"the value is beyond the range of numbers");
+            break;
+        case NotComputedCause::InputOutOfRange:
+        case NotComputedCause::None:
+            reason = guardText(j);
+            break;
+        }
+        notes << ResultSymbolText(j) + QStringLiteral(" = ") + NotComputedText(state.Language) +
+                     QStringLiteral(": ") + reason;
+    }
+    return notes;
 }
 
 } // namespace korbal
