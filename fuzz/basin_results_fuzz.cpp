@@ -5,6 +5,7 @@
 #include "fuzz_check.h"
 #include "report/output_file_office.h"
 #include "report/report_options.h"
+#include "report/report_text_check.h"
 #include "report/sheet_report_writer.h"
 #include "report/word_report_writer.h"
 #include "results/results_command.h"
@@ -87,8 +88,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         OutputFileOffice wordOffice(state.Language, word);
         OutputFileOffice sheetOffice(state.Language, sheet);
         const ReportOptions options;
-        FUZZ_REQUIRE(WriteWordReport(state, options, wordOffice).ok);
-        FUZZ_REQUIRE(WriteSheetReport(state, options, sheetOffice).ok);
+        const OfficeStatus wordStatus = WriteWordReport(state, options, wordOffice);
+        const OfficeStatus sheetStatus = WriteSheetReport(state, options, sheetOffice);
+        // A name or year no document can hold is refused, naming the field; all else is written.
+        const OfficeStatus texts = CheckReportTexts(state);
+        if (!texts.ok) {
+            FUZZ_REQUIRE(wordStatus.message == texts.message &&
+                         sheetStatus.message == texts.message);
+            return 0;
+        }
+        FUZZ_REQUIRE(wordStatus.ok && sheetStatus.ok);
         RequireWellFormedPackage(word);
         RequireWellFormedPackage(sheet);
     }
