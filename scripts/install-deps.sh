@@ -11,6 +11,8 @@ packages+=(libgdal-dev gdal-bin libproj-dev proj-bin)
 packages+=(libreoffice-writer libreoffice-calc)
 # clang's libFuzzer and sanitizer runtimes for fuzz/run.sh; llvm for symbolized reports.
 packages+=(clang libclang-rt-14-dev llvm)
+# A virtual display for the start-up benchmark, which times real windows.
+packages+=(xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do

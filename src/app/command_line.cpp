@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "analysis/sensitivity_for_file.h"
 #include "data/basin_state.h"
 #include "data/language_file.h"
 #include "data/number_parsing.h"
@@ -10,7 +11,9 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <array>
+#include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -20,13 +23,16 @@ struct CommandSpec {
 };
 
 // The synopsis, in the order the usage lists the commands.
-const std::array<CommandSpec, 6> Commands{{
+const std::array<CommandSpec, 7> Commands{{
     {Command::Window, "[BASIN.sli]"},
     {Command::Results, "--results BASIN.sli [--language en|sr] [--yes]"},
     {Command::Report, "--report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
                       "       [--no-input] [--no-results] [--no-comments]"},
     {Command::Measure, "--measure DRAWING.plt [--reference N LENGTH]\n"
                        "       [--png OUT.png [--object M] [--centre-line]] [--language en|sr]"},
+    {Command::Sensitivity, "--sensitivity BASIN.sli [--percent P] [--runs N] [--seed S]\n"
+                           "       [--range SYMBOL=MIN:MODE:MAX]... [--output OUT.csv|OUT.xlsx]\n"
+                           "       [--png OUT.png] [--language en|sr] [--yes]"},
     {Command::Help, "--help"},
     {Command::Version, "--version"},
 }};
@@ -44,10 +50,11 @@ struct OptionSpec {
     const char* help;
 };
 
-constexpr unsigned Computing = Bit(Command::Results) | Bit(Command::Report);
+constexpr unsigned Computing =
+    Bit(Command::Results) | Bit(Command::Report) | Bit(Command::Sensitivity);
 
 // Every option korbal knows. The usage text and the parser both come from here.
-const std::array<OptionSpec, 16> Options{{
+const std::array<OptionSpec, 22> Options{{
     {"--results", "BASIN.sli", 1, Command::Results, 0,
      "load the basin file, check it as the Results command does and print the results text"},
     {"--report", "OUT", 1, Command::Report, 0,
@@ -64,14 +71,31 @@ const std::array<OptionSpec, 16> Options{{
     {"--reference", "N LENGTH", 2, std::nullopt, Bit(Command::Measure),
      "polyline N is LENGTH long: also print each polyline's length, area and centre-line "
      "length in that unit, as the window does"},
-    {"--png", "OUT.png", 1, std::nullopt, Bit(Command::Measure),
+    {"--png", "OUT.png", 1, std::nullopt, Bit(Command::Measure) | Bit(Command::Sensitivity),
      "write the drawing's 400 x 300 picture, with the reference polyline and the object M "
-     "(default 1) marked, and with --centre-line the object's centre line"},
+     "(default 1) marked, and with --centre-line the object's centre line; with "
+     "--sensitivity the tornado chart or the histogram"},
     {"--object", "M", 1, std::nullopt, Bit(Command::Measure), "the object marked in the picture"},
     {"--centre-line", "", 0, std::nullopt, Bit(Command::Measure),
      "draw the object's centre line in the picture"},
     {"--language", "en|sr", 1, std::nullopt, Computing | Bit(Command::Measure),
      "language of the text and the messages (default: Language.cfg)"},
+    {"--sensitivity", "BASIN.sli", 1, Command::Sensitivity, 0,
+     "compute the basin as --results does, move each input the results Z, Wgod, Ggod, "
+     "Ggod/km2 and Qmax use by -P and +P % and print the change of each result in % and its "
+     "elasticity (CSV)"},
+    {"--percent", "P", 1, std::nullopt, Bit(Command::Sensitivity),
+     "the step of --sensitivity in % (default 10)"},
+    {"--runs", "N", 1, std::nullopt, Bit(Command::Sensitivity),
+     "instead, a Monte Carlo run of N draws (at most 10000000): P5, P50, P95 and mean of each "
+     "result and the probability of each Z and Ggod/km2 category"},
+    {"--seed", "S", 1, std::nullopt, Bit(Command::Sensitivity),
+     "the seed of the draws (default 1): the same seed gives the same numbers"},
+    {"--range", "SYMBOL=MIN:MODE:MAX", 1, std::nullopt, Bit(Command::Sensitivity),
+     "a triangular range of an input (MIN:MAX: uniform), replacing its default (Y, Xa and phi "
+     "+-20 %, t0 +-1, Hgod +-10 %); may be repeated"},
+    {"--output", "OUT", 1, std::nullopt, Bit(Command::Sensitivity),
+     "write the table to OUT (.csv or .xlsx) instead of standard output"},
     {"--help", "", 0, Command::Help, 0, "show this text"},
     {"-h", "", 0, Command::Help, 0, "the same as --help"},
     {"--version", "", 0, Command::Version, 0, "show the version"},
@@ -83,7 +107,8 @@ const char* const ExitStatusText =
     "or a question's answer ended the command, 64 wrong usage. --measure: 0 measured,\n"
     "1 the drawing is faulty (what was read is printed) or a file cannot be read or\n"
     "written, 2 a polyline number beyond the drawing. --report: as --results, and 3 the\n"
-    "report cannot be written.\n";
+    "report cannot be written. --sensitivity: as --results, 64 a wrong value or range, 3 a\n"
+    "file cannot be written.\n";
 
 const OptionSpec* FindOption(const QString& name) {
     for (const OptionSpec& option : Options) {
@@ -167,6 +192,52 @@ int RunMeasure(const ParsedCommandLine& parsed, int language, QTextStream& out, 
         return Usage(err, QStringLiteral("--object and --centre-line go with --png"));
     }
     const korbal::MeasureRun run = korbal::MeasureForFile(measure);
+    out << run.standardOutput;
+    err << run.standardError;
+    return run.exitCode;
+}
+
+// A bar on standard error while a long run goes on, when that is a terminal.
+class TerminalProgress : public korbal::Progress {
+public:
+    bool Report(double fraction, const QString& stage) override {
+        const int percent = static_cast<int>(fraction * 100);
+        if (percent != shown_) {
+            shown_ = percent;
+            std::fprintf(stderr, "\r%s %3d %%%s", qPrintable(stage), percent,
+                         percent == 100 ? "\n" : "");
+        }
+        return true;
+    }
+
+private:
+    int shown_ = -1;
+};
+
+int RunSensitivity(const ParsedCommandLine& parsed, int language, QTextStream& out,
+                   QTextStream& err) {
+    if (!parsed.positional.isEmpty()) {
+        return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
+    }
+    korbal::SensitivityRequest request;
+    request.basinPath = parsed.Value(QStringLiteral("--sensitivity"));
+    request.language = language;
+    request.answerYes = parsed.Has(QStringLiteral("--yes"));
+    request.percent = parsed.Value(QStringLiteral("--percent"));
+    request.runs = parsed.Value(QStringLiteral("--runs"));
+    request.seed = parsed.Value(QStringLiteral("--seed"));
+    if (parsed.Has(QStringLiteral("--range"))) {
+        for (const QStringList& use : parsed.options.at(QStringLiteral("--range"))) {
+            request.ranges << use;
+        }
+    }
+    request.outputPath = parsed.Value(QStringLiteral("--output"));
+    request.pngPath = parsed.Value(QStringLiteral("--png"));
+    TerminalProgress bar;
+    if (isatty(fileno(stderr))) {
+        request.progress = &bar;
+    }
+    const korbal::ResultsRun run = korbal::SensitivityForFile(request);
     out << run.standardOutput;
     err << run.standardError;
     return run.exitCode;
@@ -342,6 +413,9 @@ int RunCommand(const ParsedCommandLine& parsed) {
             return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
         }
         return RunMeasure(parsed, language, out, err);
+    }
+    if (parsed.command == Command::Sensitivity) {
+        return RunSensitivity(parsed, language, out, err);
     }
     return RunResultsOrReport(parsed, language, out, err);
 }

@@ -16,7 +16,7 @@ enum class ExitStatus {
 
 // What korbal is asked to do: which command, with which option values. The window is the
 // command when no option is given; its files are the positional arguments.
-enum class Command { Window, Results, Report, Measure, Help, Version };
+enum class Command { Window, Results, Report, Measure, Sensitivity, Help, Version };
 
 struct ParsedCommandLine {
     Command command = Command::Window;

@@ -7,10 +7,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -19,8 +21,15 @@ bool HasDisplay() {
            std::getenv("QT_QPA_PLATFORM");
 }
 
-int RunWithoutWindow(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+int RunWithoutWindow(int argc, char* argv[], const ParsedCommandLine& parsed) {
+    // Charts need fonts: a command that draws one runs a graphical application, offscreen.
+    std::unique_ptr<QCoreApplication> application;
+    if (parsed.command == Command::Sensitivity && parsed.Has(QStringLiteral("--png"))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Korbal"));
     korbal::UseSystemDecimalSeparator();
     try {
@@ -47,7 +56,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     const ParsedCommandLine parsed = ParseCommandLine(RawArguments(argc, argv));
     if (parsed.command != Command::Window || !parsed.error.isEmpty()) {
-        return RunWithoutWindow(argc, argv);
+        return RunWithoutWindow(argc, argv, parsed);
     }
     if (!HasDisplay()) {
         QTextStream(stderr) << "korbal: no display for the window; "

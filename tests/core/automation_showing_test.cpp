@@ -245,10 +245,42 @@ TEST_F(Showing, WithAnOutputPathShowingWritesThereAndOpensNothing) {
               (QStringList{"report.docx", "report.xlsx"}));
 }
 
-// Without a GUI application there is no desktop to ask; the launcher must say so, not crash.
-TEST(DesktopLauncher, WithoutAGuiApplicationNothingOpens) {
-    DesktopLauncher launcher;
-    EXPECT_FALSE(launcher.Open("/nonexistent/Korbal.dotx"));
+// A stand-in for the desktop's opener: a script that exits with the given status.
+QString Opener(const QTemporaryDir& dir, int status) {
+    const QString path = dir.filePath(QStringLiteral("opener-%1").arg(status));
+    QFile script(path);
+    if (script.open(QIODevice::WriteOnly)) {
+        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> \"%1\"\nexit %2\n")
+                         .arg(dir.filePath(QStringLiteral("asked")))
+                         .arg(status)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+    return path;
+}
+
+TEST(DesktopLauncher, TheOpenersExitStatusSaysWhetherTheDocumentOpened) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(DesktopLauncher(Opener(dir, 0)).Open(QStringLiteral("/tmp/a b.dotx")));
+    EXPECT_FALSE(DesktopLauncher(Opener(dir, 3)).Open(QStringLiteral("/tmp/c.xltx")));
+    EXPECT_FALSE(DesktopLauncher(dir.filePath(QStringLiteral("no-such-opener")))
+                     .Open(QStringLiteral("/tmp/d.dotx")));
+    QFile asked(dir.filePath(QStringLiteral("asked")));
+    ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(asked.readAll(), "/tmp/a b.dotx\n/tmp/c.xltx\n") << "the path as one argument";
+}
+
+TEST(DesktopLauncher, AFailingOpenerLeavesTheDocumentNamedInTheMessage) {
+    QTemporaryDir dir;
+    DesktopLauncher launcher(Opener(dir, 4));
+    const OfficeStatus shown = ShowDocument(English, launcher, dir.path(), QStringLiteral("Report"),
+                                            QStringLiteral("dotx"), QByteArray("document"));
+    const QString kept = dir.filePath(QStringLiteral("Korbal - Report.dotx"));
+    EXPECT_FALSE(shown.ok);
+    EXPECT_TRUE(shown.message.contains(QDir::toNativeSeparators(kept)))
+        << shown.message.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(kept));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "coefficients/dialog_layout.h"
+#include "coefficients/land_use_exchange.h"
 #include "coefficients/percentage_entry.h"
 #include "computation/share_normalisation.h"
 #include "computation/weighted_coefficient.h"
@@ -256,10 +257,38 @@ TEST(PercentageEntryExtremes, SharesStayWithinAHundredAndAddUpToIt) {
 
 TEST(CoefficientDialogLayout, ButtonsSpreadWithHalvesToEven) {
     // Free width 76: 9.5, 28.5, 47.5 and 66.5 before the widths to their left.
-    EXPECT_EQ(TransferButtonLefts(400, {81, 81, 81, 81}), (std::array<int, 4>{10, 109, 210, 309}));
-    EXPECT_EQ(TransferButtonLefts(388, {81, 81, 81, 81}), (std::array<int, 4>{8, 105, 202, 299}));
+    EXPECT_EQ(TransferButtonLefts(400, std::array<int, 4>{81, 81, 81, 81}),
+              (std::array<int, 4>{10, 109, 210, 309}));
+    EXPECT_EQ(TransferButtonLefts(388, std::array<int, 4>{81, 81, 81, 81}),
+              (std::array<int, 4>{8, 105, 202, 299}));
     // Free width 250: 62.5 and 187.5.
     EXPECT_EQ(OkCancelLefts(400, 75, 75), (std::array<int, 2>{62, 263}));
+}
+
+} // namespace
+} // namespace korbal
+
+namespace korbal {
+namespace {
+
+TEST(LandUseFields, AnUnreadableFieldIsNamedInTheUsersLanguage) {
+    const LandUseReading read = ReadLandUseFields(
+        EnglishLanguage, {QStringLiteral(" 0,5 "), std::nullopt, QStringLiteral("0.2")});
+    EXPECT_EQ(read.unreadable, 0);
+    EXPECT_EQ(read.exchange.fs, 0.5L);
+    EXPECT_EQ(read.exchange.ft, -1) << "a disabled field";
+    EXPECT_EQ(read.exchange.fg, 0.2L);
+
+    const LandUseReading empty =
+        ReadLandUseFields(EnglishLanguage, {QStringLiteral("0.5"), QString(), QStringLiteral("x")});
+    EXPECT_EQ(empty.unreadable, Input::ft);
+    EXPECT_EQ(empty.caption, "Coefficient entry");
+    EXPECT_EQ(empty.message, "Enter fs, ft and fg before the land-use coefficient (Xa).");
+    const LandUseReading serbian =
+        ReadLandUseFields(SerbianLanguage, {QStringLiteral("abc"), QString(), QString()});
+    EXPECT_EQ(serbian.unreadable, Input::fs);
+    EXPECT_EQ(serbian.caption, "Unos koeficijenata");
+    EXPECT_EQ(serbian.message, "Unesite fs, ft i fg prije koeficijenta uredjenja sliva (Xa).");
 }
 
 } // namespace

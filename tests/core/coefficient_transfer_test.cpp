@@ -115,12 +115,40 @@ TEST(CopyText, OneLinePerRowWithTheLabelAsShown) {
     EXPECT_TRUE(serbian.text.contains("Planinski pasnjaci:\t0\r\n"));
 }
 
-TEST(CopyText, AFieldWithoutANumberGivesTheConversionErrorAndNoText) {
-    for (const QString& bad : {QString(), QStringLiteral("sixty"), QStringLiteral("-")}) {
+// The dialog shows a share of 0 as an empty field, so Copy right after reopening it must work.
+TEST(CopyText, AnEmptyFieldIsCopiedAsZero) {
+    const CopyText copy = BuildCopyText(EnglishLanguage, 2, {"60", "", "  ", "", "", "", "40"});
+    EXPECT_EQ(copy.error, QString());
+    EXPECT_EQ(copy.focusRow, 0);
+    EXPECT_TRUE(copy.text.startsWith("Bare lands:\t60\r\nPlough-lands:\t0\r\n"));
+    EXPECT_TRUE(copy.text.contains("Meadows:\t0\r\n"));
+}
+
+TEST(CopyText, AFieldWithoutANumberIsNamedAndNothingIsCopied) {
+    struct Case {
+        int language;
+        const char* bad;
+        const char* error;
+    };
+    const Case cases[] = {
+        {EnglishLanguage, "sixty",
+         "Enter a number for \"Solid and Schist limestone, Terra Rosa and Humic soil\" (a "
+         "percentage, or leave the field empty)."},
+        {EnglishLanguage, "-", nullptr},
+        {SerbianLanguage, "1..2",
+         "Unesite broj za \"Jedri i skriljasti krecnjaci, crvenice i humusoidna zemljista\" "
+         "(procenat, ili ostavite polje prazno)."},
+    };
+    for (const Case& c : cases) {
         const CopyText copy =
-            BuildCopyText(EnglishLanguage, 1, {"60", "40", "0", "0", "0", bad, "0", "0", "0", "0"});
-        EXPECT_EQ(copy.text, QString());
-        EXPECT_EQ(copy.error, "'" + bad + "' is not a valid number");
+            BuildCopyText(c.language, 1, {"60", "40", "0", "0", "0", c.bad, "0", "0", "0", "0"});
+        EXPECT_EQ(copy.text, QString()) << c.bad;
+        EXPECT_EQ(copy.focusRow, 6) << c.bad;
+        if (c.error != nullptr) {
+            EXPECT_EQ(copy.error, QString::fromUtf8(c.error));
+        } else {
+            EXPECT_FALSE(copy.error.isEmpty());
+        }
     }
 }
 

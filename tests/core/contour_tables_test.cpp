@@ -131,26 +131,59 @@ TEST(ContourTables, LoadingKeepsCountsAndPadsToTheMinimum) {
     EXPECT_EQ(tables.FRows(), (Rows{"4", ""}));
 }
 
-TEST(ContourTables, ADisabledTableIsEmptiedAndLeftAloneByEdits) {
+TEST(ContourTables, ADisabledTableStaysEmptyAndInStepWithTheEnabledOne) {
     ContourTables tables = Make({"1", ""}, {"", "", ""});
     EXPECT_TRUE(tables.SetEnabled(false, true));
-    EXPECT_EQ(tables.LizRows(), kEmptyLiz);
+    EXPECT_EQ(tables.LizRows(), (Rows{"", ""})) << "emptied, one row less than f";
     EXPECT_EQ(tables.FRows(), (Rows{"", "", ""})) << "the enabled table keeps its rows";
 
     EXPECT_TRUE(tables.Edit(F, 2, S("a\nb")));
     EXPECT_EQ(tables.FRows(), (Rows{"", "", "a", "b", ""}));
-    EXPECT_EQ(tables.LizRows(), kEmptyLiz);
+    EXPECT_EQ(tables.LizRows(), (Rows{"", "", "", ""}));
     EXPECT_FALSE(tables.Edit(Liz, 0, S("x")));
     EXPECT_FALSE(tables.CanMoveDown(Liz, 0));
 
     tables.Edit(F, 3, S(""));
     tables.Edit(F, 2, S(""));
     EXPECT_EQ(tables.FRows(), kEmptyF);
+    EXPECT_EQ(tables.LizRows(), kEmptyLiz);
 
     EXPECT_FALSE(tables.SetEnabled(false, false)) << "nothing but empty cells thrown away";
     EXPECT_FALSE(tables.SetEnabled(true, true));
     EXPECT_TRUE(tables.Edit(Liz, 0, S("1")));
     EXPECT_EQ(tables.FRows().size(), 3);
+}
+
+// Values typed while one table was disabled, then both enabled: the counts still match, so
+// the values typed next into the other table need no repair.
+TEST(ContourTables, EnablingATableFindsItInStep) {
+    for (ContourTable typedFirst : {F, Liz}) {
+        ContourTables tables;
+        tables.SetEnabled(typedFirst == Liz, typedFirst == F);
+        const int typed = typedFirst == F ? 4 : 3;
+        for (int row = 0; row < typed; ++row) {
+            tables.Edit(typedFirst, row, QString::number(row + 1));
+        }
+        tables.SetEnabled(true, true);
+        const ContourTable other = typedFirst == F ? Liz : F;
+        for (int row = 0; row < (other == Liz ? 3 : 4); ++row) {
+            tables.Edit(other, row, QString::number(row + 5));
+        }
+        EXPECT_EQ(tables.RowCount(F), tables.RowCount(Liz) + 1);
+        EXPECT_EQ(tables.RowCount(Liz), 4) << "3 contours and the entry row";
+    }
+}
+
+TEST(ContourTables, LoadedRowsOfADisabledTableAreNotShown) {
+    ContourTables tables;
+    tables.SetEnabled(false, false);
+    tables.SetRows({"7,2", "5,9", "3,1", ""}, {"", ""});
+    EXPECT_EQ(tables.LizRows(), kEmptyLiz);
+    EXPECT_EQ(tables.FRows(), kEmptyF);
+    tables.SetEnabled(true, false);
+    tables.SetRows({"7,2", ""}, {"1", "2", "3"});
+    EXPECT_EQ(tables.LizRows(), (Rows{"7,2", ""}));
+    EXPECT_EQ(tables.FRows(), (Rows{"", "", ""}));
 }
 
 struct MoveCase {

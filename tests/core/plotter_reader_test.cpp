@@ -134,14 +134,43 @@ TEST(PlotterReader, ReadsTheSquareFixtureAndMeasuresIt) {
 }
 
 TEST(PlotterReader, LineFeedsAloneDoNotEndALine) {
-    // The whole file is one line: only the command at its very start is taken.
+    // Drawings made on other systems end their lines with a line feed alone.
     const PlotterReadOutcome read = ReadPlotterFile(Fixture("square-lf-only.plt"));
     EXPECT_FALSE(read.faultyLine);
     ASSERT_EQ(read.drawing.Count(), 1);
-    EXPECT_EQ(read.drawing.Lines[0].Points, Points({{0, 0}}));
-    EXPECT_TRUE(read.drawing.Lines[0].Closed());
-    EXPECT_EQ(read.drawing.Lines[0].Length, 0);
-    EXPECT_EQ(read.drawing.Lines[0].Area, 0);
+    EXPECT_EQ(read.drawing.Lines[0].Points,
+              Points({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}));
+    EXPECT_EQ(read.drawing.Lines[0].Area, 10000);
+}
+
+TEST(PlotterReader, EveryLineEndEndsALineAndCarriageReturnLineFeedIsOne) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+    };
+    // The faulty last line tells by its number how many line ends were counted before it.
+    const QByteArray chunkEdge = QByteArray(65535, 'S') + "\r\nPU0 0;\r\nPD100 0;\r\nPD100 100;\n"
+                                                          "PD0 100;\nPD0 0;\nPUx;";
+    const Case cases[] = {
+        {"CR LF", "PU0 0;\r\nPD100 0;\r\nPD100 100;\r\nPD0 100;\r\nPD0 0;\r\nPUx;"},
+        {"LF", "PU0 0;\nPD100 0;\nPD100 100;\nPD0 100;\nPD0 0;\nPUx;"},
+        {"CR", "PU0 0;\rPD100 0;\rPD100 100;\rPD0 100;\rPD0 0;\rPUx;"},
+        {"mixed", "PU0 0;\nPD100 0;\r\nPD100 100;\rPD0 100;\r\nPD0 0;\nPUx;"},
+    };
+    for (const Case& c : cases) {
+        const PlotterReadOutcome read = ReadPlotterText(c.text);
+        ASSERT_EQ(read.drawing.Count(), 1) << c.name;
+        EXPECT_EQ(read.drawing.Lines[0].Points,
+                  Points({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}))
+            << c.name;
+        EXPECT_TRUE(read.faultyLine) << c.name;
+        EXPECT_EQ(read.faultyLineNumber, 6) << c.name;
+    }
+    // A carriage return closing one chunk of the file and its line feed opening the next.
+    const PlotterReadOutcome edge = ReadPlotterText(chunkEdge);
+    ASSERT_EQ(edge.drawing.Count(), 1);
+    EXPECT_EQ(edge.drawing.Lines[0].Points.size(), 5u);
+    EXPECT_EQ(edge.faultyLineNumber, 7);
 }
 
 TEST(PlotterReader, MovesLargeCoordinatesToZeroAndStopsAtEndOfFileByte) {

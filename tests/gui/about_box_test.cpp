@@ -62,7 +62,7 @@ void AboutBoxTest::helpButtonOpensTheContentsInTheLanguage() {
     QVERIFY(router.Window()->isVisible());
     QCOMPARE(router.Window()->Source().fileName(), helpFile);
     QCOMPARE(router.Window()->Source().fragment(), QString()); // the default topic
-    QVERIFY(box.isVisible()); // asking for help does not close the box
+    QVERIFY(!box.isVisible()); // a modal box left open would block the help window
 }
 
 void AboutBoxTest::enterAndEscClose_data() {

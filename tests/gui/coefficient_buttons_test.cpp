@@ -109,12 +109,18 @@ private slots:
         RecordingPrompter prompter;
         auto window = Open(prompter);
         QVERIFY(!Click(*window, "Button3", TypeAndOk({{7, "100"}})));
-        QCOMPARE(prompter.warnings, QStringList{"'' is not a valid number"});
+        // The message says what to do, in the caption of the coefficients, at the empty field.
+        const QString enter =
+            QStringLiteral("Enter fs, ft and fg before the land-use coefficient (Xa).");
+        QCOMPARE(prompter.warnings, QStringList{enter});
+        QCOMPARE(prompter.captions.last(), QStringLiteral("Coefficient entry"));
+        QCOMPARE(QApplication::focusWidget(), window->Field(Input::fs));
         QCOMPARE(window->Field(Input::Xa)->text(), QString());
 
         SetLandUse(*window, "1", "0", "abc");
         QVERIFY(!Click(*window, "Button3", TypeAndOk({{7, "100"}})));
-        QCOMPARE(prompter.warnings.last(), QStringLiteral("'abc' is not a valid number"));
+        QCOMPARE(prompter.warnings.last(), enter);
+        QCOMPARE(QApplication::focusWidget(), window->Field(Input::fg));
 
         // Y and phi do not read the land-use fields.
         QVERIFY(Click(*window, "Button2", {}));

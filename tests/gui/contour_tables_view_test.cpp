@@ -285,18 +285,18 @@ private slots:
 
         QVERIFY(w.view.SetEnabled(false, true));
         QVERIFY(!w.liz->isEnabled());
-        QCOMPARE(Texts(w.liz), EmptyRows(1));
+        QCOMPARE(Texts(w.liz), EmptyRows(3)); // empty, still one row less than f
         QCOMPARE(w.liz->currentRow(), 0);
         QCOMPARE(w.liz->palette().color(QPalette::Disabled, QPalette::Base),
                  w.liz->palette().color(QPalette::Button));
         QCOMPARE(w.view.FRows(), Rows({"1", "2", "3", ""}));
         QCOMPARE(w.f->palette().color(QPalette::Base), QColor(Qt::white));
 
-        // The enabled f table grows alone.
+        // The disabled table grows with the enabled one, and stays empty.
         Focus(w.f, 3);
         QTest::keyClicks(Editor(), QStringLiteral("4"));
         QCOMPARE(w.f->rowCount(), 5);
-        QCOMPARE(w.liz->rowCount(), 1);
+        QCOMPARE(Texts(w.liz), EmptyRows(4));
 
         QVERIFY(!w.view.SetEnabled(true, true));
         QVERIFY(w.liz->isEnabled());

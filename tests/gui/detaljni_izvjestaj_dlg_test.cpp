@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace korbal;
@@ -76,7 +78,8 @@ private slots:
                                         "Detailed report", " Adjustment of the detailed report ",
                                         "Input data",      "Results",
                                         "Comments",        "Word",
-                                        "Excel",           "Cancel"};
+                                        "Excel",           "Save as…",
+                                        "Cancel"};
         QTest::newRow("Serbian") << SerbianLanguage
                                  << QStringList{"Detaljni izvjestaj",
                                                 " Podešavanje detaljnog izvještaja ",
@@ -85,6 +88,7 @@ private slots:
                                                 "Komentari",
                                                 "Word",
                                                 "Excel",
+                                                "Sačuvaj kao…",
                                                 "Poništi"};
     }
 
@@ -107,7 +111,7 @@ private slots:
                      qPrintable(captions[1 + i]));
         }
         int c = 5;
-        for (const char* name : {"BitBtn1", "BitBtn2", "CancelBtn"}) {
+        for (const char* name : {"BitBtn1", "BitBtn2", "SaveAsBtn", "CancelBtn"}) {
             QPushButton* button = Button(dialog, name);
             QCOMPARE(button->text(), captions[c++]);
             QVERIFY(button->isEnabled());
@@ -116,7 +120,7 @@ private slots:
                 button->fontMetrics().horizontalAdvance(button->text()) + picture + 12;
             QVERIFY2(needed <= button->width(), name);
         }
-        QCOMPARE(dialog.size(), QSize(265, 150));
+        QCOMPARE(dialog.size(), QSize(373, 150));
     }
 
     void writersNeedASection() {
@@ -132,6 +136,7 @@ private slots:
         Click(Box(dialog, 2));
         QVERIFY(!Button(dialog, "BitBtn1")->isEnabled());
         QVERIFY(!Button(dialog, "BitBtn2")->isEnabled());
+        QVERIFY(!Button(dialog, "SaveAsBtn")->isEnabled());
         QVERIFY(!Box(dialog, 3)->isEnabled());
         QVERIFY(!Box(dialog, 3)->isChecked());
         QVERIFY(Button(dialog, "CancelBtn")->isEnabled());
@@ -168,6 +173,33 @@ private slots:
         QVERIFY(!calls.contains(QStringLiteral(R"(Cells(6, 3, "Input data"))")));
         QCOMPARE(calls.last(), QStringLiteral("Visible(true)"));
         QVERIFY(prompter.warnings.isEmpty());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // Without an office suite the report is still kept: the extension picks the document.
+    void saveAsWritesTheDocumentTheButtonsSend() {
+        const BasinState state = SmallBasin(EnglishLanguage);
+        RefusingOffice office; // no office suite at all
+        RecordingPrompter prompter;
+        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTemporaryDir dir;
+        for (const char* name : {"Lim.docx", "Lim.xlsx"}) {
+            prompter.savePath = dir.filePath(QString::fromLatin1(name));
+            QTest::mouseClick(Button(dialog, "SaveAsBtn"), Qt::LeftButton);
+            QVERIFY2(QFileInfo(prompter.savePath).size() > 1000, name);
+        }
+        QVERIFY(prompter.warnings.isEmpty());
+        QCOMPARE(prompter.fileRequests.back().filter,
+                 QStringLiteral("Word documents (*.docx)|*.docx|Excel workbooks (*.xlsx)|*.xlsx"));
+        QCOMPARE(prompter.fileRequests.back().proposedName, QStringLiteral("Lim"));
+        QVERIFY(dialog.isVisible());
+
+        prompter.savePath = dir.filePath(QStringLiteral("missing/Lim.docx"));
+        QTest::mouseClick(Button(dialog, "SaveAsBtn"), Qt::LeftButton);
+        QCOMPARE(prompter.warnings.size(), 1);
+        QVERIFY(prompter.warnings[0].contains(prompter.savePath));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 

@@ -37,6 +37,17 @@ private slots:
         QCOMPARE(QCoreApplication::sendEvent(&target, &event), false);
         QCOMPARE(shown, QStringLiteral("'12a' is not a valid number"));
     }
+
+    // A display name set by the program is appended to every window's caption by the X11
+    // platform ("Results — Korbal"); an unset one follows the application's name.
+    void captionsAreTheWindowsOwnTexts() {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Korbal"));
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("probe"));
+        const QString display = QGuiApplication::applicationDisplayName();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(display, QStringLiteral("probe"));
+    }
 };
 
 int main(int argc, char* argv[]) {

@@ -13,8 +13,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace korbal;
@@ -68,7 +70,7 @@ private slots:
                     QVERIFY2(control != nullptr, qPrintable(name));
                     const char* property = text.kind == WindowText::Kind::Hint ? "toolTip"
                                            : qobject_cast<QGroupBox*>(control) ? "title"
-                                                                                : "text";
+                                                                               : "text";
                     QCOMPARE(control->property(property).toString(), expected);
                 }
             }
@@ -186,13 +188,15 @@ private slots:
         window->Field(Input::hb)->setText(QStringLiteral("95"));
         window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
         QCOMPARE(Child<QLabel>(*window, "Label53")->text(), QStringLiteral("godina"));
-        QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(), QStringLiteral("Visina bujicne kise"));
+        QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(),
+                 QStringLiteral("Visina bujicne kise"));
         QCOMPARE(window->Field(Input::hb)->text(), QStringLiteral("95"));
         // No portable copy beside the program: the choice goes to the user's own folder.
         QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
         QCOMPARE(ReadLanguageFile(LanguageFilePath(programDir.path())), SerbianLanguage);
         window->ApplySettings(AllOutputsSelected(), EnglishLanguage);
-        QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(), QStringLiteral("Level of torrent rain"));
+        QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(),
+                 QStringLiteral("Level of torrent rain"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Korbal"));
     }
 
@@ -232,7 +236,8 @@ private slots:
         QCOMPARE(window->Language(), SerbianLanguage);
         QVERIFY(window->Field(Input::t0)->isEnabled());
         QVERIFY(!window->Field(Input::Hgod)->isEnabled());
-        QCOMPARE(Child<QAbstractButton>(*window, "SpeedButton8")->text(), QStringLiteral("&Novi sliv"));
+        QCOMPARE(Child<QAbstractButton>(*window, "SpeedButton8")->text(),
+                 QStringLiteral("&Novi sliv"));
         QVERIFY(window->Help().HelpFile().endsWith(QStringLiteral("Korbal_SR.html")));
     }
 
@@ -240,22 +245,77 @@ private slots:
         RecordingPrompter prompter;
         auto window = Open(prompter);
         bool seen = false;
-        QTimer::singleShot(0, [&seen] {
+        QFont name;
+        bool aboutClosed = false;
+        QTimer::singleShot(0, [&] {
             auto* about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
             if (about == nullptr) {
                 return;
             }
             seen = true;
+            name = about->findChild<QLabel*>(QStringLiteral("ProductName"))->font();
             QTest::mouseClick(about->findChild<QAbstractButton*>(QStringLiteral("HelpBtn")),
                               Qt::LeftButton);
-            about->accept();
+            aboutClosed = !about->isVisible() && QApplication::activeModalWidget() == nullptr;
+            if (about->isVisible()) {
+                about->reject();
+            }
         });
         QTest::keyClick(window->Field(Input::F), Qt::Key_F1, Qt::ShiftModifier);
         QVERIFY(seen);
-        QVERIFY(window->Help().Window() != nullptr);
-        QVERIFY(window->Help().Window()->isVisible());
+        // The product name stands out from the window's small text.
+        QCOMPARE(name.pointSize(), 16);
+        QVERIFY(name.bold());
+        // Help is usable at once: nothing modal is left to block it.
+        QVERIFY(aboutClosed);
+        HelpWindow* help = window->Help().Window();
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->Browser(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+
+        window->Help().Request(HelpCommand::Index, 0);
+        QVERIFY(help->isVisible());
         window->close();
-        QVERIFY(!window->Help().Window()->isVisible()); // closing the program closes help
+        QVERIFY(!help->isVisible()); // closing the program closes help
+    }
+
+    void theFocusedFieldIsAquaButNeverAReadOnlyOne() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        const auto base = [](QWidget* w) {
+            return w->palette().color(QPalette::Active, QPalette::Base);
+        };
+        QLineEdit* f = window->Field(Input::F);
+        QTest::mouseClick(f, Qt::LeftButton);
+        QCOMPARE(base(f), QColor(0, 255, 255));
+        QTest::keyClick(f, Qt::Key_Tab);
+        QCOMPARE(base(f), QColor(Qt::white));
+        QCOMPARE(base(window->Field(Input::O)), QColor(0, 255, 255));
+        QLineEdit* y = window->Field(Input::Y);
+        QTest::mouseClick(y, Qt::LeftButton);
+        QCOMPARE(base(y), QColor(Qt::white));
+        window->ApplySettings(
+            [] {
+                Flags22 onlyT{};
+                onlyT[Result::T] = true;
+                return onlyT;
+            }(),
+            EnglishLanguage);
+        QCOMPARE(f->palette().color(QPalette::Disabled, QPalette::Base),
+                 f->palette().color(QPalette::Button));
+    }
+
+    void theWindowStartsCentredOnTheScreen() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        const QPoint centre = window->screen()->availableGeometry().center();
+        const QPoint offset = window->frameGeometry().center() - centre;
+        // Within what a window frame may shift it.
+        QVERIFY2(std::abs(offset.x()) <= 3 && std::abs(offset.y()) <= 3,
+                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
     }
 
     void measuringLeavesTheBasinUnmodified() {
@@ -275,7 +335,8 @@ private slots:
         liz->setCurrentCell(0, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(liz->currentRow(), 1);
-        QVERIFY(liz->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == liz);
+        QVERIFY(liz->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == liz);
     }
 
     void basinNamedAtStartIsLoaded() {

@@ -2,6 +2,7 @@
 #include "coefficients/dialog_layout.h"
 #include "coefficients/unos_koeficijenata_dlg.h"
 #include "recording_prompter.h"
+#include <algorithm>
 
 #include <QClipboard>
 #include <QFrame>
@@ -102,15 +103,19 @@ private slots:
                 QCOMPARE(bevel1->y(), Bottom(o->Edit(o->dialog->RowCount())) + 8);
                 QCOMPARE(bevel1->width(), width - 2 * bevel1->x());
                 QCOMPARE(bevel2->width(), bevel1->width());
-                std::array<int, 4> widths{};
-                std::array<int, 4> lefts{};
-                for (int k = 1; k <= 4; ++k) {
-                    auto* button = o->Child<QPushButton>(QStringLiteral("BitBtn%1").arg(k));
-                    QCOMPARE(button->size(), QSize(81, 25));
+                // Word, Excel, Save as, Copy, Paste from left to right.
+                std::array<int, 5> widths{};
+                std::array<int, 5> lefts{};
+                const char* const names[] = {"BitBtn1", "BitBtn2", "SaveAsBtn", "BitBtn3",
+                                             "BitBtn4"};
+                for (int k = 0; k < 5; ++k) {
+                    auto* button = o->Child<QPushButton>(QString::fromLatin1(names[k]));
+                    QCOMPARE(button->height(), 25);
                     QCOMPARE(button->y(), bevel1->y() + 8);
-                    widths[k - 1] = button->width();
-                    lefts[k - 1] = button->x();
+                    widths[k] = button->width();
+                    lefts[k] = button->x();
                 }
+                QVERIFY(std::is_sorted(lefts.begin(), lefts.end()));
                 QCOMPARE(lefts, TransferButtonLefts(width, widths));
                 QCOMPARE(bevel2->y(), bevel1->y() + 8 + 25 + 8);
                 auto* ok = o->Child<QPushButton>(QStringLiteral("OKBtn"));
@@ -127,18 +132,19 @@ private slots:
     }
 
     void narrowTableIsWidenedForTheButtonsAndCentred() {
-        // The English Xa labels are short: the dialog takes the buttons' width plus 64 and the
-        // rows move right by half of what was added.
+        // The English Xa labels are short: the dialog takes the buttons' width plus 16 for
+        // each and the rows move right by half of what was added.
         const auto o = Open(2);
-        QCOMPARE(o->dialog->width(), 4 * 81 + 64);
+        const int buttons = 4 * 81 + o->Child(QStringLiteral("SaveAsBtn"))->width() + 5 * 16;
+        QCOMPARE(o->dialog->width(), buttons);
         int widest = 0;
         for (int row = 1; row <= 7; ++row) {
             widest =
                 std::max(widest, o->Child(QStringLiteral("Label%1").arg(2 * row - 1))->width());
         }
         const int natural = widest + 12 + 77 + 4 + o->Child(QStringLiteral("Label2"))->width() + 8;
-        QVERIFY(natural < 4 * 81 + 64);
-        QCOMPARE(o->Edit(1)->x(), widest + 12 + (4 * 81 + 64 - natural) / 2);
+        QVERIFY(natural < buttons);
+        QCOMPARE(o->Edit(1)->x(), widest + 12 + (buttons - natural) / 2);
     }
 
     void storedSharesShowAndEmptyOnesStayEmpty() {
@@ -203,11 +209,20 @@ private slots:
                            "Well-constituted forests:\t40\r\n"));
         QVERIFY(o->prompter.warnings.isEmpty());
 
-        QGuiApplication::clipboard()->setText(QStringLiteral("as it was"));
+        // The dialog shows a share of 0 as an empty field; Copy takes it as OK does.
         o->Edit(5)->clear();
         QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Meadows:\t0\r\n")));
+        QVERIFY(o->prompter.warnings.isEmpty());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("as it was"));
+        QTest::keyClicks(o->Edit(5), QStringLiteral("x"));
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("BitBtn3")), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("as it was"));
-        QCOMPARE(o->prompter.warnings, QStringList{"'' is not a valid number"});
+        QCOMPARE(o->prompter.warnings,
+                 QStringList{"Enter a number for \"Meadows\" (a percentage, or leave the field "
+                             "empty)."});
+        QCOMPARE(QApplication::focusWidget(), o->Edit(5));
     }
 
     void pasteFillsTheFirstRowsAfterTheCountQuestion() {

@@ -3,16 +3,27 @@
 #include "category_texts.h"
 #include "data/number_format.h"
 #include "data/number_parsing.h"
+#include "data/text_routines.h"
 
 namespace korbal {
 
 CopyText BuildCopyText(int language, CoefficientTable table, const QStringList& fieldTexts) {
     CopyText copy;
     for (int row = 1; row <= fieldTexts.size(); ++row) {
-        const QString& field = fieldTexts[row - 1];
-        const std::optional<long double> number = TryParseNumber(field);
+        const QString field = TrimSpaces(fieldTexts[row - 1]);
+        const std::optional<long double> number =
+            field.isEmpty() ? std::optional<long double>(0) : TryParseNumber(field);
         if (!number) {
-            return {QString(), QString::fromUtf8(ConversionError(field).what())};
+            QString label = CategoryLabel(language, table, row);
+            label.chop(1); // the colon
+            return {QString(),
+                    PickText(language,
+                             QStringLiteral("Unesite broj za \"%1\" (procenat, ili ostavite "
+                                            "polje prazno)."),
+                             QStringLiteral("Enter a number for \"%1\" (a percentage, or leave "
+                                            "the field empty)."))
+                        .arg(label),
+                    row};
         }
         copy.text += CategoryLabel(language, table, row) + u'\t' + FormatGeneral(*number) +
                      QStringLiteral("\r\n");

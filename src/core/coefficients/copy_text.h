@@ -7,15 +7,17 @@
 
 namespace korbal {
 
-// The coefficient table as Copy puts it on the clipboard, or the conversion error of the first
-// field that holds no number (then nothing is to be copied).
+// The coefficient table as Copy puts it on the clipboard, or what to enter in the first field
+// that holds no number (then nothing is to be copied).
 struct CopyText {
     QString text;
-    QString error; // empty when text is good
+    QString error;    // empty when text is good
+    int focusRow = 0; // 1-based row of the field the error names
 };
 
 // One line per row: the row's label as the dialog shows it, a tab, the field's number in the
-// general format, CR LF. fieldTexts holds one text per row of the table.
+// general format, CR LF. An empty field is 0, as OK counts it. fieldTexts holds one text per
+// row of the table.
 CopyText BuildCopyText(int language, CoefficientTable table, const QStringList& fieldTexts);
 
 } // namespace korbal

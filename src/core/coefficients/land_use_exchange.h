@@ -1,5 +1,11 @@
 #pragma once
 
+#include "data/parameter_ids.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
 namespace korbal {
 
 // The land-use fractions fs, ft and fg passed between the main window and the Xa dialog. Going
@@ -10,5 +16,15 @@ struct LandUseExchange {
     long double ft = -1;
     long double fg = -1;
 };
+
+// The exchange read from the texts of fs, ft and fg (nullopt for a disabled field), or the
+// first enabled field that holds no number and what to tell the user.
+struct LandUseReading {
+    LandUseExchange exchange;
+    InputTag unreadable = 0; // 0 when every enabled field was read
+    QString caption;
+    QString message;
+};
+LandUseReading ReadLandUseFields(int language, const std::array<std::optional<QString>, 3>& fsFtFg);
 
 } // namespace korbal

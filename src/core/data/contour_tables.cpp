@@ -56,6 +56,7 @@ void ContourTables::SetRows(const QStringList& liz, const QStringList& f) {
             RowsOf(table).append(QString());
         }
     }
+    FollowEnabledTable();
 }
 
 bool ContourTables::IsEnabled(ContourTable table) const {
@@ -71,10 +72,25 @@ bool ContourTables::SetEnabled(bool liz, bool f) {
             const QStringList& rows = Rows(table);
             discarded = discarded || std::any_of(rows.begin(), rows.end(),
                                                  [](const QString& t) { return !t.isEmpty(); });
-            ResetTable(table);
         }
     }
+    FollowEnabledTable();
     return discarded;
+}
+
+// A disabled table holds no text, but keeps its row count in step with the other table, so
+// that enabling it later finds the two tables matching.
+void ContourTables::FollowEnabledTable() {
+    for (ContourTable table : {ContourTable::Liz, ContourTable::F}) {
+        if (IsEnabled(table)) {
+            continue;
+        }
+        const ContourTable other = Other(table);
+        const int rows = !IsEnabled(other)            ? MinimumRows(table)
+                         : table == ContourTable::Liz ? RowCount(other) - 1
+                                                      : RowCount(other) + 1;
+        RowsOf(table) = QStringList(std::max(rows, MinimumRows(table)), QString());
+    }
 }
 
 bool ContourTables::Edit(ContourTable table, int row, const QString& text) {
@@ -88,6 +104,7 @@ bool ContourTables::Edit(ContourTable table, int row, const QString& text) {
     RowsOf(table)[row] = rest;
     GrowFromEntryRow(table);
     ShrinkTrailingEmptyRows(table);
+    FollowEnabledTable();
     return liz_ != lizBefore || f_ != fBefore;
 }
 

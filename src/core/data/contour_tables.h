@@ -34,12 +34,14 @@ public:
     static int MinimumRows(ContourTable table);
 
     // Loading: takes the rows as read, short lists padded to the minimum shape. Mismatched
-    // counts are kept for the Results command to refuse.
+    // counts of two enabled tables are kept for the Results command to refuse; a disabled
+    // table stays empty.
     void SetRows(const QStringList& liz, const QStringList& f);
     // New basin: both tables at their minimum shape, empty.
     void Reset();
-    // A disabled table holds its minimum shape, empty, and edits of the other table leave it
-    // alone. Returns whether text was thrown away.
+    // A disabled table holds no text; it keeps one row less (Liz) or more (f) than the enabled
+    // table, growing and shrinking with it, and its minimum shape when both are disabled.
+    // Returns whether text was thrown away.
     bool SetEnabled(bool liz, bool f);
     bool IsEnabled(ContourTable table) const;
 
@@ -67,6 +69,7 @@ private:
     void SplitLines(ContourTable table, int& row, QString& text);
     void GrowFromEntryRow(ContourTable table);
     void ShrinkTrailingEmptyRows(ContourTable table);
+    void FollowEnabledTable();
     bool Exchange(ContourTable table, int row, int other);
 
     QStringList liz_;

@@ -17,6 +17,16 @@ namespace {
 
 constexpr qint64 ChunkSize = 1 << 16;
 
+// A line ends at a carriage return or a line feed, whichever comes first.
+const char* FindLineEnd(const char* p, const char* end) {
+    for (; p < end; ++p) {
+        if (*p == '\r' || *p == '\n') {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
 // Collects the polylines as the lines of the file arrive.
 class DrawingBuilder {
 public:
@@ -140,7 +150,8 @@ PlotterReadOutcome ReadPlotter(QIODevice& device) {
         }
         lineFeedMayFollow = false;
         while (p < end) {
-            const char* cr = static_cast<const char*>(std::memchr(p, '\r', std::size_t(end - p)));
+            // A line feed right after a carriage return belongs to the same line end.
+            const char* cr = FindLineEnd(p, end);
             if (cr == nullptr) {
                 scanner.Feed(p, end);
                 partLine = true;
@@ -159,7 +170,11 @@ PlotterReadOutcome ReadPlotter(QIODevice& device) {
                 reading = false;
                 break;
             }
+            const bool carriageReturn = *cr == '\r';
             p = cr + 1;
+            if (!carriageReturn) {
+                continue;
+            }
             if (p == end) {
                 lineFeedMayFollow = true;
             } else if (*p == '\n') {

@@ -14,7 +14,7 @@ struct PlotterReadOutcome {
     PlotterDrawing drawing;
     // A faulty PU or PD line, or a second pen-up move in a row, ended the reading.
     bool faultyLine = false;
-    int faultyLineNumber = 0; // 1-based, counted by carriage returns; 0 without a faulty line
+    int faultyLineNumber = 0; // 1-based, counted by line ends; 0 without a faulty line
     QString ioError; // the message naming the file and the reason; the drawing is then empty
 };
 

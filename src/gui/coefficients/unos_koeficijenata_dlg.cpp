@@ -11,6 +11,8 @@
 #include "data/number_format.h"
 #include "data/text_routines.h"
 #include "files/private_folder.h"
+#include "main_window/field_text.h"
+#include "report/save_document_as.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace korbal {
 
@@ -86,6 +89,7 @@ TUnosKoeficijenataDlg::TUnosKoeficijenataDlg(CoefficientTable table,
     BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Excel"), 81);
     BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("&Copy"), 81);
     BitBtn4 = MakeButton(this, "BitBtn4", QStringLiteral("&Paste"), 81);
+    SaveAsBtn = MakeButton(this, "SaveAsBtn", SaveAsCaption(language_), 96);
     Bevel1 = MakeBevel(this, "Bevel1");
     Bevel2 = MakeBevel(this, "Bevel2");
     connect(OKBtn, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::OKBtnClick);
@@ -94,6 +98,7 @@ TUnosKoeficijenataDlg::TUnosKoeficijenataDlg(CoefficientTable table,
     connect(BitBtn2, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn4Click);
+    connect(SaveAsBtn, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::SaveAsBtnClick);
     FormCreate(shares);
 }
 
@@ -122,13 +127,15 @@ void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
         edit->setObjectName(QStringLiteral("Edit%1").arg(row));
         edit->setGeometry(widest + 12, (row - 1) * RowPitch + 8, EditWidth, EditHeight);
         const long double share = shares.Share(table_, row);
-        edit->setText(share > 0 ? FormatGeneral(share) : QString());
+        ShowFromStart(edit, share > 0 ? FormatGeneral(share) : QString());
         edit->installEventFilter(this);
         fields_.push_back(edit);
     }
     Bevel1->move(Margin, Bottom(fields_.back()) + 8);
     const int buttonsTop = Bevel1->y() + 8;
-    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) {
+    // Save as stands beside Word and Excel: it keeps the document they send.
+    const std::array<QPushButton*, 5> transfer{BitBtn1, BitBtn2, SaveAsBtn, BitBtn3, BitBtn4};
+    for (QPushButton* button : transfer) {
         button->move(button->x(), buttonsTop);
     }
     Bevel2->move(Margin, Bottom(BitBtn1) + 8);
@@ -143,10 +150,13 @@ void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
     }
 
     int width = Right(percentLabels_[0]) + 8;
-    const std::array<int, 4> buttonWidths{BitBtn1->width(), BitBtn2->width(), BitBtn3->width(),
-                                          BitBtn4->width()};
-    const int excess =
-        buttonWidths[0] + buttonWidths[1] + buttonWidths[2] + buttonWidths[3] + 64 - width;
+    std::array<int, 5> buttonWidths{};
+    int buttonsWidth = 0;
+    for (std::size_t k = 0; k < transfer.size(); ++k) {
+        buttonWidths[k] = transfer[k]->width();
+        buttonsWidth += buttonWidths[k];
+    }
+    const int excess = buttonsWidth + 16 * int(transfer.size()) - width;
     if (excess > 0) {
         width += excess;
         for (int row = 0; row < rows; ++row) {
@@ -160,9 +170,8 @@ void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
     Bevel2->resize(Bevel1->width(), Bevel2->height());
     setFixedSize(width, Bottom(OKBtn) + 8);
 
-    const std::array<int, 4> lefts = TransferButtonLefts(width, buttonWidths);
-    const std::array<QPushButton*, 4> transfer{BitBtn1, BitBtn2, BitBtn3, BitBtn4};
-    for (int k = 0; k < 4; ++k) {
+    const std::array<int, 5> lefts = TransferButtonLefts(width, buttonWidths);
+    for (std::size_t k = 0; k < transfer.size(); ++k) {
         transfer[k]->move(lefts[k], buttonsTop);
     }
     const std::array<int, 2> okCancel = OkCancelLefts(width, OKBtn->width(), CancelBtn->width());
@@ -177,8 +186,8 @@ void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
             previous = next;
         }
     }
-    for (QWidget* next :
-         std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, OKBtn, CancelBtn}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, SaveAsBtn, BitBtn3,
+                                                         BitBtn4, OKBtn, CancelBtn}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -236,7 +245,8 @@ void TUnosKoeficijenataDlg::ShowError(const QString& message) {
 void TUnosKoeficijenataDlg::BitBtn3Click() {
     const CopyText copy = BuildCopyText(language_, table_, FieldTexts());
     if (!copy.error.isEmpty()) {
-        ShowError(copy.error);
+        PercentField(copy.focusRow)->setFocus();
+        prompter_.ShowWarning(CoefficientEntryCaption(language_), copy.error);
         return;
     }
     QGuiApplication::clipboard()->setText(copy.text);
@@ -249,7 +259,7 @@ void TUnosKoeficijenataDlg::BitBtn4Click() {
         return;
     }
     for (int row = 1; row <= texts->size(); ++row) {
-        PercentField(row)->setText((*texts)[row - 1]);
+        ShowFromStart(PercentField(row), (*texts)[row - 1]);
     }
 }
 
@@ -270,6 +280,31 @@ void TUnosKoeficijenataDlg::BitBtn2Click() {
     DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
     const OfficeStatus status =
         ExportTableToSpreadsheet(office_ ? *office_ : documents, language_, table_, FieldTexts());
+    if (!status.ok) {
+        ShowError(status.message);
+    }
+}
+
+void TUnosKoeficijenataDlg::SaveAsBtnClick() {
+    const QString path = prompter_.AskSaveFile(SaveAsRequest(
+        language_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        CoefficientEntryCaption(language_)));
+    if (path.isEmpty()) {
+        return;
+    }
+    const QStringList texts = FieldTexts();
+    OfficeStatus status;
+    {
+        const WaitCursor wait;
+        status = SaveDocumentAs(
+            language_, path,
+            [&](OfficeSuite& office) {
+                return ExportTableToWordProcessor(office, language_, table_, texts);
+            },
+            [&](OfficeSuite& office) {
+                return ExportTableToSpreadsheet(office, language_, table_, texts);
+            });
+    }
     if (!status.ok) {
         ShowError(status.message);
     }

@@ -51,6 +51,7 @@ public:
     void BitBtn2Click(); // Excel
     void BitBtn3Click(); // Copy
     void BitBtn4Click(); // Paste
+    void SaveAsBtnClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +75,7 @@ private:
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
+    QPushButton* SaveAsBtn;
     QFrame* Bevel1;
     QFrame* Bevel2;
     std::vector<QLabel*> categoryLabels_;

@@ -23,6 +23,11 @@ TAboutBox::TAboutBox(int language, HelpRouter& helpRouter, QWidget* parent)
         label->adjustSize();
     }
     ui->HelpBtn->setText(PickText(language, QStringLiteral("&Pomoć"), QStringLiteral("&Help")));
+    // Its own sizes win over the main window's style sheet, which would make every text of
+    // the box as small as the window's.
+    setStyleSheet(
+        QStringLiteral("#ProductName, #ProductNameShadow { font-size: 16pt; font-weight: bold; }"
+                       "#Credit, #CreditShadow, #HelpBtn { font-size: 7pt; font-weight: bold; }"));
     connect(ui->HelpBtn, &QPushButton::clicked, this, &TAboutBox::HelpBtnClick);
 }
 
@@ -46,7 +51,9 @@ void TAboutBox::paintEvent(QPaintEvent*) {
     painter.drawRect(0, 0, width() - 1, height() - 1);
 }
 
+// The box goes first: a modal box left open would block the help window behind it.
 void TAboutBox::HelpBtnClick() {
+    accept();
     helpRouter.Request(HelpCommand::Index, 0);
 }
 

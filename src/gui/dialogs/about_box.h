@@ -12,7 +12,7 @@ namespace korbal {
 class HelpRouter;
 
 // The program's name, a credit line and its artwork in a borderless box; Enter or Esc closes
-// it, and its Help button opens the help pages at their contents.
+// it, and its Help button closes it and opens the help pages at their contents.
 class TAboutBox : public QDialog {
     Q_OBJECT
 

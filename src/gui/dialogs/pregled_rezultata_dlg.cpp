@@ -1,9 +1,11 @@
 #include "pregled_rezultata_dlg.h"
 
+#include "analysis/sensitivity_model.h"
 #include "automation/desktop_launcher.h"
 #include "automation/document_office.h"
 #include "data/text_routines.h"
 #include "dialogs/dialog_prompter.h"
+#include "dialogs/osjetljivost_dlg.h"
 #include "files/private_folder.h"
 #include "report/detaljni_izvjestaj_dlg.h"
 #include "results/results_text.h"
@@ -30,6 +32,13 @@ TPregledRezultataDlg::TPregledRezultataDlg(const BasinState& state, QWidget* par
     ui_->Memo1->setPlainText(ResultsTextLines(state).join(u'\n'));
     connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->ReportBtn, &QPushButton::clicked, this, &TPregledRezultataDlg::ReportBtnClick);
+    auto* sensitivity = new QPushButton(
+        PickText(language, QStringLiteral("Osjetljivost…"), QStringLiteral("Sensitivity…")), this);
+    sensitivity->setObjectName(QStringLiteral("SensitivityBtn"));
+    sensitivity->setGeometry(134, 410, 90, 25);
+    sensitivity->setEnabled(!AnalysedResults(state).empty());
+    connect(sensitivity, &QPushButton::clicked, this,
+            [this] { TOsjetljivostDlg(state_, this).exec(); });
 }
 
 TPregledRezultataDlg::~TPregledRezultataDlg() = default;

@@ -1,5 +1,7 @@
 #include "drawing_group_view.h"
 
+#include "field_text.h"
+
 #include "main_window_texts.h"
 #include "plotter/drawing_painter.h"
 #include "plotter/measure_selection.h"
@@ -26,13 +28,13 @@ struct ItemTarget {
     InputTag tag;
 };
 constexpr ItemTarget Targets[] = {
-    {"DuzineOItem", Input::O},          {"DuzineLvItem", Input::Lv},
-    {"DuzineSigmaLItem", Input::SumL},  {"DuzineLmItem", Input::Lm},
-    {"PovrsinaFItem", Input::F},        {"PovrsinaFvItem", Input::Fv},
-    {"PovrsinaFmItem", Input::Fm},      {"PovrsinafpItem", Input::fp},
-    {"PovrsinafppItem", Input::fpp},    {"PovrsinafoItem", Input::fo},
-    {"PovrsinafshItem", Input::fs},     {"PovrsinaftItem", Input::ft},
-    {"PovrsinafgItem", Input::fg},      {"SredineLbItem", Input::Lb},
+    {"DuzineOItem", Input::O},         {"DuzineLvItem", Input::Lv},
+    {"DuzineSigmaLItem", Input::SumL}, {"DuzineLmItem", Input::Lm},
+    {"PovrsinaFItem", Input::F},       {"PovrsinaFvItem", Input::Fv},
+    {"PovrsinaFmItem", Input::Fm},     {"PovrsinafpItem", Input::fp},
+    {"PovrsinafppItem", Input::fpp},   {"PovrsinafoItem", Input::fo},
+    {"PovrsinafshItem", Input::fs},    {"PovrsinaftItem", Input::ft},
+    {"PovrsinafgItem", Input::fg},     {"SredineLbItem", Input::Lb},
 };
 
 } // namespace
@@ -48,30 +50,40 @@ DrawingGroupView::DrawingGroupView(const Controls& controls, const Services& ser
         connect(bar, &QScrollBar::valueChanged, this, &DrawingGroupView::ScrollBarChange);
     }
     connect(c_.open, &QPushButton::clicked, this, &DrawingGroupView::OpenPlotterFile);
-    connect(c_.referenceLength, &QLineEdit::textChanged, this,
-            &DrawingGroupView::MeasureSelection);
+    connect(c_.referenceLength, &QLineEdit::textChanged, this, &DrawingGroupView::MeasureSelection);
     connect(c_.centreLine, &QCheckBox::toggled, this, [this] {
         MeasureSelection();
         PaintDrawing();
     });
     lengthMenu_ = MakeMenu(window, "PopupMenu1", c_.length,
-                           {{"DuzineCopyItem", "&Copy"}, {"", "-"}, {"DuzineOItem", "&O"},
-                            {"DuzineLvItem", "&Lv"}, {"DuzineSigmaLItem", "&Sum of L"},
+                           {{"DuzineCopyItem", "&Copy"},
+                            {"", "-"},
+                            {"DuzineOItem", "&O"},
+                            {"DuzineLvItem", "&Lv"},
+                            {"DuzineSigmaLItem", "&Sum of L"},
                             {"DuzineLmItem", "L&m"}});
     areaMenu_ = MakeMenu(window, "PopupMenu2", c_.area,
-                         {{"PovrsinaCopyItem", "&Copy"}, {"", "-"}, {"PovrsinaFItem", "&F"},
-                          {"PovrsinaFvItem", "F&v"}, {"PovrsinaFmItem", "F&m"}, {"", "-"},
-                          {"PovrsinafpItem", "fp"}, {"PovrsinafppItem", "fpp"},
-                          {"PovrsinafoItem", "fo"}, {"PovrsinafshItem", "fs"},
-                          {"PovrsinaftItem", "ft"}, {"PovrsinafgItem", "fg"}});
+                         {{"PovrsinaCopyItem", "&Copy"},
+                          {"", "-"},
+                          {"PovrsinaFItem", "&F"},
+                          {"PovrsinaFvItem", "F&v"},
+                          {"PovrsinaFmItem", "F&m"},
+                          {"", "-"},
+                          {"PovrsinafpItem", "fp"},
+                          {"PovrsinafppItem", "fpp"},
+                          {"PovrsinafoItem", "fo"},
+                          {"PovrsinafshItem", "fs"},
+                          {"PovrsinaftItem", "ft"},
+                          {"PovrsinafgItem", "fg"}});
     centreMenu_ = MakeMenu(window, "PopupMenu3", c_.centreLength,
                            {{"SredineCopyItem", "&Copy"}, {"", "-"}, {"SredineLbItem", "&Lb"}});
 }
 
 DrawingGroupView::~DrawingGroupView() = default;
 
-QMenu* DrawingGroupView::MakeMenu(QWidget* window, const char* name, QLineEdit* source,
-                                  std::initializer_list<std::pair<const char*, const char*>> items) {
+QMenu*
+DrawingGroupView::MakeMenu(QWidget* window, const char* name, QLineEdit* source,
+                           std::initializer_list<std::pair<const char*, const char*>> items) {
     auto* menu = new QMenu(window);
     menu->setObjectName(QString::fromLatin1(name));
     for (const auto& [item, caption] : items) {
@@ -95,7 +107,7 @@ void DrawingGroupView::Transfer(QLineEdit* source, const QString& item) {
     for (const ItemTarget& target : Targets) {
         if (item == QLatin1String(target.item)) {
             // The whole text as it stands; the field's own change handling marks the basin.
-            services_.field(target.tag)->setText(source->text());
+            ShowFromStart(services_.field(target.tag), source->text());
             return;
         }
     }
@@ -104,9 +116,9 @@ void DrawingGroupView::Transfer(QLineEdit* source, const QString& item) {
 
 void DrawingGroupView::OpenPlotterFile() {
     const FileDialogTexts texts = FileDialogTextsFor(services_.language());
-    const QString path = services_.prompter->AskOpenFile(
-        {texts.plotterTitle, texts.plotterFilter, services_.directory(), QString(),
-         QStringLiteral("plt")});
+    const QString path =
+        services_.prompter->AskOpenFile({texts.plotterTitle, texts.plotterFilter,
+                                         services_.directory(), QString(), QStringLiteral("plt")});
     if (!path.isEmpty()) {
         ReadFile(path);
     }
@@ -183,8 +195,8 @@ void DrawingGroupView::PaintDrawing() {
     if (!painter_) {
         painter_ = std::make_unique<DrawingPainter>(drawing_);
     }
-    const QImage picture = painter_->Paint(c_.reference->value(), c_.object->value(),
-                                           c_.centreLine->isChecked());
+    const QImage picture =
+        painter_->Paint(c_.reference->value(), c_.object->value(), c_.centreLine->isChecked());
     c_.image->setPixmap(QPixmap::fromImage(picture));
     c_.image->repaint(); // at once, so that the picture follows a dragged scroll bar
 }

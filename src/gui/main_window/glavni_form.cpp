@@ -2,34 +2,39 @@
 
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
+#include "button_pictures.h"
+#include "coefficients/land_use_exchange.h"
 #include "coefficients/unos_koeficijenata_dlg.h"
 #include "computation/erosion_computation.h"
 #include "computation/weighted_coefficient.h"
+#include "contour_tables_view.h"
+#include "data/dependency_table.h"
+#include "data/language_file.h"
+#include "data/number_format.h"
+#include "data/number_parsing.h"
+#include "data/text_routines.h"
 #include "dialogs/about_box.h"
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/help_file.h"
 #include "dialogs/help_router.h"
 #include "dialogs/podesavanje_dlg.h"
 #include "dialogs/pregled_rezultata_dlg.h"
-#include "results/results_command.h"
-#include "data/dependency_table.h"
-#include "data/language_file.h"
-#include "data/number_format.h"
-#include "data/number_parsing.h"
-#include "data/text_routines.h"
-#include "contour_tables_view.h"
 #include "drawing_group_view.h"
+#include "field_text.h"
 #include "main_window_keys.h"
 #include "main_window_texts.h"
+#include "results/results_command.h"
 #include "ui_glavni_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 namespace korbal {
@@ -46,9 +51,13 @@ int TagOf(const QObject* object) {
 } // namespace
 
 TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TGlavniForm>()),
-      help_(std::make_unique<HelpRouter>()), prompter_(prompter),
-      programDirectory_(options.programDirectory) {
+    // The flags at construction: set afterwards they would make Qt apply the style to every
+    // control a second time.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TGlavniForm>()), help_(std::make_unique<HelpRouter>()),
+      prompter_(prompter), programDirectory_(options.programDirectory) {
     if (prompter_ == nullptr) {
         ownPrompter_ = std::make_unique<DialogPrompter>(this, [this] { return state_.Language; });
         prompter_ = ownPrompter_.get();
@@ -59,13 +68,22 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
                                                   ui_->FUpButton, ui_->FDownButton, ui_->Marker);
     SetUpLooks();
     ConnectFields();
-    drawing_ = new DrawingGroupView(
-        {ui_->Image2, ui_->SpeedButton12, ui_->ScrollBar1, ui_->ScrollBar2, ui_->Label5,
-         ui_->Label22, ui_->Edit1, ui_->Edit3, ui_->Edit13, ui_->Edit14, ui_->CheckBox1,
-         {ui_->Label3, ui_->Label23, ui_->Label48}},
-        {prompter_, [this] { return state_.Language; }, [this] { return FileDirectory(); },
-         [this](InputTag tag) { return Field(tag); }},
-        this);
+    drawing_ = new DrawingGroupView({ui_->Image2,
+                                     ui_->SpeedButton12,
+                                     ui_->ScrollBar1,
+                                     ui_->ScrollBar2,
+                                     ui_->Label5,
+                                     ui_->Label22,
+                                     ui_->Edit1,
+                                     ui_->Edit3,
+                                     ui_->Edit13,
+                                     ui_->Edit14,
+                                     ui_->CheckBox1,
+                                     {ui_->Label3, ui_->Label23, ui_->Label48}},
+                                    {prompter_, [this] { return state_.Language; },
+                                     [this] { return FileDirectory(); },
+                                     [this](InputTag tag) { return Field(tag); }},
+                                    this);
 
     // Start-up in the order the user sees its effects: language, captions, size, drawing
     // area, selection, then the basin.
@@ -74,9 +92,9 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
     help_->SetHelpFile(HelpFilePath(state_.Language, programDirectory_));
     ApplyLanguage();
     setFixedSize(792, 585);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    if (const QScreen* shown = screen()) {
+        move(shown->availableGeometry().center() - rect().center());
+    }
     QPixmap black(400, 300);
     black.fill(Qt::black);
     ui_->Image2->setPixmap(black);
@@ -92,7 +110,9 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
 
 TGlavniForm::~TGlavniForm() = default;
 
-Prompter& TGlavniForm::Ask() { return *prompter_; }
+Prompter& TGlavniForm::Ask() {
+    return *prompter_;
+}
 
 void TGlavniForm::ReadLanguageFile() {
     state_.Language = korbal::ReadLanguageFile(LanguageFilePath(programDirectory_));
@@ -100,21 +120,46 @@ void TGlavniForm::ReadLanguageFile() {
 
 void TGlavniForm::SetUpLooks() {
     // Enabled fields are white, disabled ones take the button face and are empty, the focused
-    // one is aqua.
-    // The font goes into the style sheet too: with a style sheet in force a parent's font
-    // no longer reaches its children.
-    setStyleSheet(QStringLiteral(
-        "QWidget { font-family: \"DejaVu Sans\"; font-size: 7pt; }"
-        "QPushButton#Button2, QPushButton#Button3, QPushButton#Button4 { font-weight: bold; }"
-        "QLineEdit, QTableWidget { background: white; }"
-        "QLineEdit:disabled, QTableWidget:disabled { background: palette(button); }"
-        "QLineEdit:focus { background: rgb(0, 255, 255); }"
-        "QLineEdit[readOnly=\"true\"]:focus { background: white; }"));
-    ui_->SpeedButton8->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    ui_->SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    ui_->SpeedButton10->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui_->SpeedButton11->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    // one is aqua. Fonts and palettes rather than a style sheet: a style sheet makes Qt style
+    // every control anew, which alone took longer than showing a bare window. The window's
+    // font and palette also reach its dialogs.
+    setAttribute(Qt::WA_WindowPropagation);
+    setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    QPalette fields = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        fields.setColor(group, QPalette::Base, Qt::white);
+    }
+    fields.setColor(QPalette::Disabled, QPalette::Base, fields.color(QPalette::Button));
+    setPalette(fields);
+    for (QPushButton* ellipsis : {ui_->Button2, ui_->Button3, ui_->Button4}) {
+        QFont bold = ellipsis->font();
+        bold.setBold(true);
+        ellipsis->setFont(bold);
+    }
+    connect(qApp, &QApplication::focusChanged, this, &TGlavniForm::ShowFocus);
+    ui_->SpeedButton8->setIcon(NewBasinPicture());
+    ui_->SpeedButton9->setIcon(OpenPicture());
+    ui_->SpeedButton10->setIcon(SavePicture());
+    ui_->SpeedButton11->setIcon(SettingsPicture());
     ui_->ComboBox1->setCurrentIndex(-1);
+}
+
+void TGlavniForm::ShowFocus(QWidget* old, QWidget* now) {
+    // A read-only coefficient field never looks focused.
+    const auto paint = [this](QWidget* widget, bool focused) {
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (edit == nullptr || !isAncestorOf(edit)) {
+            return;
+        }
+        QPalette look = edit->palette();
+        const QColor base =
+            focused && !edit->isReadOnly() ? QColor(0, 255, 255) : QColor(Qt::white);
+        look.setColor(QPalette::Active, QPalette::Base, base);
+        look.setColor(QPalette::Inactive, QPalette::Base, base);
+        edit->setPalette(look);
+    };
+    paint(old, false);
+    paint(now, true);
 }
 
 QLineEdit* TGlavniForm::Field(InputTag tag) const {
@@ -126,7 +171,9 @@ QLineEdit* TGlavniForm::Field(InputTag tag) const {
     return nullptr;
 }
 
-QComboBox* TGlavniForm::ReturnPeriodList() const { return ui_->ComboBox1; }
+QComboBox* TGlavniForm::ReturnPeriodList() const {
+    return ui_->ComboBox1;
+}
 
 void TGlavniForm::ConnectFields() {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
@@ -161,8 +208,8 @@ void TGlavniForm::MarkModified() {
 void TGlavniForm::ApplyLanguage() {
     const int language = state_.Language;
     for (const WindowText& text : MainWindowTexts()) {
-        const QString value = QString::fromUtf16(language == SerbianLanguage ? text.serbian
-                                                                             : text.english);
+        const QString value =
+            QString::fromUtf16(language == SerbianLanguage ? text.serbian : text.english);
         for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
             QObject* control = findChild<QObject*>(name);
             if (control == nullptr) {
@@ -252,11 +299,11 @@ void TGlavniForm::LoadBasin(const QString& path) {
     state_.SelectedOutputs = basin.selectedOutputs;
     state_.CategoryShares = basin.shares;
     UpdateInputFields();
-    ui_->Edit5->setText(basin.name);
-    ui_->Edit15->setText(basin.year);
+    ShowFromStart(ui_->Edit5, basin.name);
+    ShowFromStart(ui_->Edit15, basin.year);
     for (InputTag tag = 1; tag <= InputCount; ++tag) {
         if (HasTextField(tag) && state_.RequiredInputs[tag]) {
-            Field(tag)->setText(basin.fields[tag]);
+            WriteField(tag, basin.fields[tag]);
         }
     }
     tables_->SetRows(basin.lizRows, basin.fRows);
@@ -267,9 +314,9 @@ void TGlavniForm::LoadBasin(const QString& path) {
 void TGlavniForm::FinishFileCommand(const FileOutcome& outcome) {
     // Both file errors are captioned "Saving", the load's as well.
     if (!outcome.ok) {
-        Ask().ShowWarning(PickText(state_.Language, QStringLiteral("Snimanje"),
-                                   QStringLiteral("Saving")),
-                          outcome.message);
+        Ask().ShowWarning(
+            PickText(state_.Language, QStringLiteral("Snimanje"), QStringLiteral("Saving")),
+            outcome.message);
         return;
     }
     modified_ = false;
@@ -314,7 +361,7 @@ void TGlavniForm::RunResults() {
 void TGlavniForm::WriteBackRedistribution(const BasinSnapshot& rewritten) {
     for (InputTag tag = Input::fp; tag <= Input::fg; ++tag) {
         if (Field(tag)->text() != rewritten.fields[tag]) {
-            Field(tag)->setText(rewritten.fields[tag]);
+            WriteField(tag, rewritten.fields[tag]);
         }
     }
     if (tables_->FRows() != rewritten.fRows) {
@@ -388,29 +435,27 @@ void TGlavniForm::Button2Click() {
 }
 
 void TGlavniForm::Button3Click() {
-    LandUseExchange exchange; // a disabled field stays -1
-    const std::pair<InputTag, long double*> landUse[] = {
-        {Input::fs, &exchange.fs}, {Input::ft, &exchange.ft}, {Input::fg, &exchange.fg}};
-    for (const auto& [tag, value] : landUse) {
-        if (!Field(tag)->isEnabled()) {
-            continue;
+    std::array<std::optional<QString>, 3> texts;
+    const InputTag landUse[] = {Input::fs, Input::ft, Input::fg};
+    for (int i = 0; i < 3; ++i) {
+        if (Field(landUse[i])->isEnabled()) {
+            texts[i] = Field(landUse[i])->text();
         }
-        const QString text = TrimSpaces(Field(tag)->text());
-        const std::optional<long double> number = TryParseNumber(text);
-        if (!number) {
-            // Reported as any unforeseen conversion error is; the dialog needs the number.
-            Ask().ShowWarning(QStringLiteral("Korbal"),
-                              QString::fromUtf8(ConversionError(text).what()));
-            return;
-        }
-        *value = *number;
     }
+    const LandUseReading read = ReadLandUseFields(state_.Language, texts);
+    if (read.unreadable != 0) {
+        Field(read.unreadable)->setFocus();
+        Ask().ShowWarning(read.caption, read.message);
+        return;
+    }
+    LandUseExchange exchange = read.exchange;
     if (!EditCoefficientShares(2, exchange)) {
         return;
     }
-    for (const auto& [tag, value] : landUse) {
-        if (*value >= 0) {
-            Field(tag)->setText(FormatFixed(*value, 5, 12));
+    const long double values[] = {exchange.fs, exchange.ft, exchange.fg};
+    for (int i = 0; i < 3; ++i) {
+        if (values[i] >= 0) {
+            WriteField(landUse[i], FormatFixed(values[i], 5, 12));
         }
     }
     WriteCoefficient(2);
@@ -438,8 +483,12 @@ bool TGlavniForm::EditCoefficientShares(CoefficientTable table, LandUseExchange&
 }
 
 void TGlavniForm::WriteCoefficient(CoefficientTable table) {
-    Field(Input::Y + table - 1)
-        ->setText(FormatGeneral(WeightedCoefficient(state_.CategoryShares, table)));
+    WriteField(Input::Y + table - 1,
+               FormatGeneral(WeightedCoefficient(state_.CategoryShares, table)));
+}
+
+void TGlavniForm::WriteField(InputTag tag, const QString& text) {
+    ShowFromStart(Field(tag), text);
 }
 
 void TGlavniForm::OpenSettings() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/basin_snapshot.h"
 #include "coefficients/land_use_exchange.h"
+#include "data/basin_snapshot.h"
 #include "data/basin_state.h"
 #include "data/prompter.h"
 
@@ -10,7 +10,6 @@
 
 class QLineEdit;
 class QComboBox;
-
 
 namespace Ui {
 class TGlavniForm;
@@ -24,7 +23,6 @@ class MainWindowKeys;
 class DrawingGroupView;
 struct FocusTarget;
 struct FileOutcome;
-
 
 // The main window: the basin's fields, the contour tables, the drawing group and the commands.
 // It shows and forwards; checks, formats and files are the core's.
@@ -77,9 +75,12 @@ private:
     void ReadLanguageFile();
     void ConnectFields();
     void SetUpLooks();
+    void ShowFocus(QWidget* old, QWidget* now);
     void MarkModified();
     bool EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange);
     void WriteCoefficient(CoefficientTable table);
+    // A field the program writes shows the start of its text, as a loaded one does.
+    void WriteField(InputTag tag, const QString& text);
     bool MayDiscardChanges(); // asks first when the basin on screen has unsaved changes
     // After a load or save: the error, or the basin counts as unmodified.
     void FinishFileCommand(const FileOutcome& outcome);

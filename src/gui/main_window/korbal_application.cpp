@@ -6,8 +6,8 @@
 namespace korbal {
 
 KorbalApplication::KorbalApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // No display name: the desktop would append it to every dialog's caption.
     setApplicationName(QStringLiteral("Korbal"));
-    setApplicationDisplayName(QStringLiteral("Korbal"));
 }
 
 bool KorbalApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,11 +1,13 @@
 #include "detaljni_izvjestaj_dlg.h"
 
 #include "data/text_routines.h"
+#include "report/save_document_as.h"
 #include "report/sheet_report_writer.h"
 #include "report/word_report_writer.h"
 #include "ui_detaljni_izvjestaj_dlg.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace korbal {
@@ -33,6 +35,7 @@ TDetaljniIzvjestajDlg::TDetaljniIzvjestajDlg(const BasinState& state, OfficeSuit
     connect(ui_->CheckBox2, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::BitBtn2Click);
+    connect(ui_->SaveAsBtn, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::SaveAsBtnClick);
     connect(ui_->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -48,6 +51,7 @@ void TDetaljniIzvjestajDlg::FormCreate() {
     ui_->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ui_->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui_->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui_->SaveAsBtn->setText(SaveAsCaption(state_.Language));
     if (state_.Language != SerbianLanguage) {
         return; // the form's own captions are the English ones
     }
@@ -68,6 +72,7 @@ void TDetaljniIzvjestajDlg::CheckBoxClick() {
     const bool any = Options().HasContent();
     ui_->BitBtn1->setEnabled(any);
     ui_->BitBtn2->setEnabled(any);
+    ui_->SaveAsBtn->setEnabled(any);
     ui_->CheckBox3->setEnabled(any);
 }
 
@@ -77,6 +82,28 @@ void TDetaljniIzvjestajDlg::BitBtn1Click() {
 
 void TDetaljniIzvjestajDlg::BitBtn2Click() {
     Export(WriteSheetReport);
+}
+
+void TDetaljniIzvjestajDlg::SaveAsBtnClick() {
+    const int language = state_.Language;
+    const QString path = prompter_.AskSaveFile(SaveAsRequest(
+        language, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        state_.BasinName.trimmed().isEmpty() ? QStringLiteral("Korbal") : state_.BasinName));
+    if (path.isEmpty()) {
+        return;
+    }
+    const ReportOptions options = Options();
+    OfficeStatus status;
+    {
+        const WaitCursor wait;
+        status = SaveDocumentAs(
+            language, path,
+            [&](OfficeSuite& office) { return WriteWordReport(state_, options, office); },
+            [&](OfficeSuite& office) { return WriteSheetReport(state_, options, office); });
+    }
+    if (!status.ok) {
+        prompter_.ShowWarning(QStringLiteral("Korbal"), status.message);
+    }
 }
 
 void TDetaljniIzvjestajDlg::Export(const Writer& writer) {

@@ -34,6 +34,7 @@ private:
     void CheckBoxClick();
     void BitBtn1Click();
     void BitBtn2Click();
+    void SaveAsBtnClick();
     using Writer =
         std::function<OfficeStatus(const BasinState&, const ReportOptions&, OfficeSuite&)>;
     void Export(const Writer& writer);
