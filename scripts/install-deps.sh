@@ -6,9 +6,15 @@ packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
     pkg-config libzip-dev libxlsxwriter-dev ccache)
 # GIS layers, DEMs and geodesic measures; the command-line tools serve the tests as oracles.
 packages+=(libgdal-dev gdal-bin libproj-dev proj-bin)
+# GDAL for Python: scripts/make-worked-example-gpkg.py writes the example GeoPackage.
+packages+=(python3-gdal)
 # LibreOffice's headless writer and calc let the tests open the written office documents in a
 # real suite (about 20 s and 420 MB on a fresh machine); without them those tests are skipped.
 packages+=(libreoffice-writer libreoffice-calc)
+# The desktop's own tools check the installed file type, desktop entry, manual page and
+# metainfo, and a double-click through gio; cpack and lintian build and check the package.
+packages+=(desktop-file-utils appstream shared-mime-info man-db xdg-utils libxml2-utils
+    libglib2.0-bin dpkg-dev lintian)
 # clang's libFuzzer and sanitizer runtimes for fuzz/run.sh; llvm for symbolized reports.
 packages+=(clang libclang-rt-14-dev llvm)
 # A virtual display for the start-up benchmark, which times real windows.

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "analysis/basin_comparison.h"
+#include "analysis/basin_table.h"
 #include "analysis/sensitivity_for_file.h"
 #include "data/basin_state.h"
 #include "data/language_file.h"
@@ -23,12 +25,16 @@ struct CommandSpec {
 };
 
 // The synopsis, in the order the usage lists the commands.
-const std::array<CommandSpec, 7> Commands{{
-    {Command::Window, "[BASIN.sli]"},
+const std::array<CommandSpec, 9> Commands{{
+    {Command::Window, "[BASIN.sli] [DRAWING]"},
     {Command::Results, "--results BASIN.sli [--language en|sr] [--yes]"},
     {Command::Report, "--report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
                       "       [--no-input] [--no-results] [--no-comments]"},
-    {Command::Measure, "--measure DRAWING.plt [--reference N LENGTH]\n"
+    {Command::Table, "--table OUT.csv|OUT.xlsx|OUT.json|- BASIN.sli|DIRECTORY...\n"
+                     "       [--language en|sr] [--yes] [--set SYMBOL=VALUE]..."},
+    {Command::Compare, "--compare BEFORE.sli AFTER.sli [--output OUT.xlsx|OUT.csv|OUT.json]\n"
+                       "       [--language en|sr] [--yes] [--set SYMBOL=VALUE]..."},
+    {Command::Measure, "--measure FILE [--layer NAME] [--units m|km|ft] [--reference N LENGTH]\n"
                        "       [--png OUT.png [--object M] [--centre-line]] [--language en|sr]"},
     {Command::Sensitivity, "--sensitivity BASIN.sli [--percent P] [--runs N] [--seed S]\n"
                            "       [--range SYMBOL=MIN:MODE:MAX]... [--output OUT.csv|OUT.xlsx]\n"
@@ -50,27 +56,49 @@ struct OptionSpec {
     const char* help;
 };
 
-constexpr unsigned Computing =
-    Bit(Command::Results) | Bit(Command::Report) | Bit(Command::Sensitivity);
+constexpr unsigned Computing = Bit(Command::Results) | Bit(Command::Report) |
+                               Bit(Command::Sensitivity) | Bit(Command::Table) |
+                               Bit(Command::Compare);
+// The commands whose basins --set changes.
+constexpr unsigned Overridable =
+    Bit(Command::Results) | Bit(Command::Report) | Bit(Command::Table) | Bit(Command::Compare);
 
 // Every option korbal knows. The usage text and the parser both come from here.
-const std::array<OptionSpec, 22> Options{{
+const std::array<OptionSpec, 27> Options{{
     {"--results", "BASIN.sli", 1, Command::Results, 0,
      "load the basin file, check it as the Results command does and print the results text"},
     {"--report", "OUT", 1, Command::Report, 0,
      "compute the basin as --results does and write the detailed report to OUT, a "
      "word-processor (.docx) or spreadsheet (.xlsx) file"},
+    {"--table", "OUT", 1, Command::Table, 0,
+     "compute every basin file given (a directory: its .sli files) and write one row per basin "
+     "and a total row for the sub-basins of one catchment to OUT (.csv, .json, .xlsx; - is CSV "
+     "on standard output)"},
+    {"--compare", "BEFORE.sli AFTER.sli", 2, Command::Compare, 0,
+     "print every input that differs and every result before and after, with the difference "
+     "and the categories of Z and Ggod/km2"},
+    {"--set", "SYMBOL=VALUE", 1, std::nullopt, Overridable,
+     "use VALUE for the input SYMBOL in this run only, checked as a typed value (repeatable; "
+     "with --compare in the AFTER basin)"},
     {"--no-input", "", 0, std::nullopt, Bit(Command::Report), "leave the input data out of it"},
     {"--no-results", "", 0, std::nullopt, Bit(Command::Report), "leave the results out of it"},
     {"--no-comments", "", 0, std::nullopt, Bit(Command::Report), "leave the comments out of it"},
     {"--yes", "", 0, std::nullopt, Computing,
      "answer Yes to the redistribution questions (default: No)"},
-    {"--measure", "DRAWING.plt", 1, Command::Measure, 0,
-     "read a plotter drawing and print, per polyline: index, vertices, closed or open, length, "
-     "area and centre-line length in plotter units"},
+    {"--measure", "FILE", 1, Command::Measure, 0,
+     "read a plotter drawing (.plt) and print, per polyline: index, vertices, closed or open, "
+     "length, area and centre-line length in plotter units; or read a GIS layer or CAD drawing "
+     "(any format GDAL reads) and print, per line or ring: index, label, vertices, closed, open "
+     "or hole, length, area and centre-line length in km and km² (drawing units without a "
+     "coordinate system)"},
+    {"--layer", "NAME", 1, std::nullopt, Bit(Command::Measure),
+     "read only this layer of a GIS file"},
+    {"--units", "m|km|ft", 1, std::nullopt, Bit(Command::Measure),
+     "the unit of a drawing without a coordinate system"},
     {"--reference", "N LENGTH", 2, std::nullopt, Bit(Command::Measure),
      "polyline N is LENGTH long: also print each polyline's length, area and centre-line "
-     "length in that unit, as the window does"},
+     "length in that unit, as the window does (a GIS layer's three measures are then in that "
+     "unit)"},
     {"--png", "OUT.png", 1, std::nullopt, Bit(Command::Measure) | Bit(Command::Sensitivity),
      "write the drawing's 400 x 300 picture, with the reference polyline and the object M "
      "(default 1) marked, and with --centre-line the object's centre line; with "
@@ -94,8 +122,9 @@ const std::array<OptionSpec, 22> Options{{
     {"--range", "SYMBOL=MIN:MODE:MAX", 1, std::nullopt, Bit(Command::Sensitivity),
      "a triangular range of an input (MIN:MAX: uniform), replacing its default (Y, Xa and phi "
      "+-20 %, t0 +-1, Hgod +-10 %); may be repeated"},
-    {"--output", "OUT", 1, std::nullopt, Bit(Command::Sensitivity),
-     "write the table to OUT (.csv or .xlsx) instead of standard output"},
+    {"--output", "OUT", 1, std::nullopt, Bit(Command::Sensitivity) | Bit(Command::Compare),
+     "--sensitivity: write the table to OUT (.csv or .xlsx) instead of standard output; "
+     "--compare: also write the comparison to OUT (.xlsx, .csv or .json)"},
     {"--help", "", 0, Command::Help, 0, "show this text"},
     {"-h", "", 0, Command::Help, 0, "the same as --help"},
     {"--version", "", 0, Command::Version, 0, "show the version"},
@@ -105,10 +134,11 @@ const std::array<OptionSpec, 22> Options{{
 const char* const ExitStatusText =
     "Exit status: 0 results printed, 1 the file cannot be read, 2 the basin was refused\n"
     "or a question's answer ended the command, 64 wrong usage. --measure: 0 measured,\n"
-    "1 the drawing is faulty (what was read is printed) or a file cannot be read or\n"
-    "written, 2 a polyline number beyond the drawing. --report: as --results, and 3 the\n"
-    "report cannot be written. --sensitivity: as --results, 64 a wrong value or range, 3 a\n"
-    "file cannot be written.\n";
+    "1 the drawing is faulty (what was read is printed), holds nothing to measure, or a\n"
+    "file cannot be read or written, 2 a polyline number beyond the drawing. --report:\n"
+    "as --results, and 3 the report cannot be written. --sensitivity: as --results, 64 a\n"
+    "wrong value or range, 3 a file cannot be written. --table and --compare: 0 done, 1 a\n"
+    "basin cannot be read, 2 a basin was refused, 3 the file cannot be written.\n";
 
 const OptionSpec* FindOption(const QString& name) {
     for (const OptionSpec& option : Options) {
@@ -188,6 +218,8 @@ int RunMeasure(const ParsedCommandLine& parsed, int language, QTextStream& out, 
         }
     }
     measure.centreLine = parsed.Has(QStringLiteral("--centre-line"));
+    measure.layer = parsed.Value(QStringLiteral("--layer"));
+    measure.units = parsed.Value(QStringLiteral("--units"));
     if ((measure.object > 0 || measure.centreLine) && measure.pngPath.isEmpty()) {
         return Usage(err, QStringLiteral("--object and --centre-line go with --png"));
     }
@@ -243,15 +275,57 @@ int RunSensitivity(const ParsedCommandLine& parsed, int language, QTextStream& o
     return run.exitCode;
 }
 
-int RunResultsOrReport(const ParsedCommandLine& parsed, int language, QTextStream& out,
+// Every --set, checked as the field would check a typed value; none when one is refused (said
+// on standard error).
+std::optional<std::vector<korbal::InputOverride>> Overrides(const ParsedCommandLine& parsed,
+                                                            int language, QTextStream& err) {
+    std::vector<korbal::InputOverride> overrides;
+    const auto found = parsed.options.find(QStringLiteral("--set"));
+    if (found == parsed.options.end()) {
+        return overrides;
+    }
+    for (const QStringList& use : found->second) {
+        const korbal::OverrideParse override = korbal::ParseInputOverride(use.value(0), language);
+        if (!override.value) {
+            err << "korbal: " << override.error << '\n';
+            return std::nullopt;
+        }
+        overrides.push_back(*override.value);
+    }
+    return overrides;
+}
+
+int RunTableOrCompare(const ParsedCommandLine& parsed, int language,
+                      const std::vector<korbal::InputOverride>& overrides, QTextStream& out,
+                      QTextStream& err) {
+    const bool yes = parsed.Has(QStringLiteral("--yes"));
+    korbal::ResultsRun run;
+    if (parsed.command == Command::Table) {
+        run = korbal::TableForFiles({parsed.Value(QStringLiteral("--table")), parsed.positional,
+                                     language, yes, overrides, nullptr});
+    } else {
+        if (!parsed.positional.isEmpty()) {
+            return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
+        }
+        const QStringList files = parsed.Values(QStringLiteral("--compare"));
+        run = korbal::CompareFiles({files[0], files[1], parsed.Value(QStringLiteral("--output")),
+                                    language, yes, overrides});
+    }
+    out << run.standardOutput;
+    err << run.standardError;
+    return run.exitCode;
+}
+
+int RunResultsOrReport(const ParsedCommandLine& parsed, int language,
+                       const std::vector<korbal::InputOverride>& overrides, QTextStream& out,
                        QTextStream& err) {
     const bool yes = parsed.Has(QStringLiteral("--yes"));
     if (parsed.command == Command::Results) {
         if (!parsed.positional.isEmpty()) {
             return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
         }
-        const korbal::ResultsRun run =
-            korbal::ResultsForFile(parsed.Value(QStringLiteral("--results")), language, yes);
+        const korbal::ResultsRun run = korbal::ResultsForFile(
+            parsed.Value(QStringLiteral("--results")), language, yes, overrides);
         out << run.standardOutput;
         err << run.standardError;
         return run.exitCode;
@@ -269,8 +343,8 @@ int RunResultsOrReport(const ParsedCommandLine& parsed, int language, QTextStrea
         err << "korbal: --no-input and --no-results leave nothing to report\n";
         return int(ExitStatus::UsageError);
     }
-    const korbal::ResultsRun run =
-        korbal::ReportForFile({reportPath, *format, parsed.positional[0], language, yes, options});
+    const korbal::ResultsRun run = korbal::ReportForFile(
+        {reportPath, *format, parsed.positional[0], language, yes, options, overrides});
     out << run.standardOutput;
     err << run.standardError;
     return run.exitCode;
@@ -288,23 +362,37 @@ QString ParsedCommandLine::Value(const QString& option) const {
     return values.isEmpty() ? QString() : values.front();
 }
 
+CommandLineHelp DescribeCommandLine() {
+    CommandLineHelp help;
+    for (const CommandSpec& command : Commands) {
+        help.synopses << QString::fromUtf8(command.synopsis);
+    }
+    for (const OptionSpec& option : Options) {
+        help.options.push_back(
+            {QString::fromUtf8(option.name),
+             option.valueCount > 0 ? QString::fromUtf8(option.values) : QString(),
+             QString::fromUtf8(option.help)});
+    }
+    help.exitStatus = QString::fromUtf8(ExitStatusText);
+    return help;
+}
+
 QString UsageText() {
+    const CommandLineHelp help = DescribeCommandLine();
     QString text;
     bool first = true;
-    for (const CommandSpec& command : Commands) {
+    for (const QString& synopsis : help.synopses) {
         text += (first ? QStringLiteral("Usage: korbal ") : QStringLiteral("       korbal ")) +
-                QString::fromLatin1(command.synopsis) + u'\n';
+                synopsis + u'\n';
         first = false;
     }
     text += QStringLiteral("\nErosion and runoff characteristics of a drainage basin.\n\n");
-    for (const OptionSpec& option : Options) {
-        QString head = QString::fromLatin1(option.name);
-        if (option.valueCount > 0) {
-            head += u' ' + QString::fromLatin1(option.values);
-        }
-        text += Wrapped(head, QString::fromLatin1(option.help));
+    for (const OptionHelp& option : help.options) {
+        const QString head =
+            option.values.isEmpty() ? option.name : option.name + u' ' + option.values;
+        text += Wrapped(head, option.help);
     }
-    return text + u'\n' + QString::fromLatin1(ExitStatusText);
+    return text + u'\n' + help.exitStatus;
 }
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
@@ -369,8 +457,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return parsed;
         }
     }
-    if (parsed.command == Command::Window && parsed.positional.size() > 1) {
-        parsed.error = QStringLiteral("the window opens one basin file");
+    if (parsed.command == Command::Window && parsed.positional.size() > 2) {
+        parsed.error = QStringLiteral("the window opens a basin file and a drawing");
     }
     return parsed;
 }
@@ -417,5 +505,13 @@ int RunCommand(const ParsedCommandLine& parsed) {
     if (parsed.command == Command::Sensitivity) {
         return RunSensitivity(parsed, language, out, err);
     }
-    return RunResultsOrReport(parsed, language, out, err);
+    const std::optional<std::vector<korbal::InputOverride>> overrides =
+        Overrides(parsed, language, err);
+    if (!overrides) {
+        return int(ExitStatus::UsageError);
+    }
+    if (parsed.command == Command::Table || parsed.command == Command::Compare) {
+        return RunTableOrCompare(parsed, language, *overrides, out, err);
+    }
+    return RunResultsOrReport(parsed, language, *overrides, out, err);
 }

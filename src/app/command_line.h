@@ -16,7 +16,7 @@ enum class ExitStatus {
 
 // What korbal is asked to do: which command, with which option values. The window is the
 // command when no option is given; its files are the positional arguments.
-enum class Command { Window, Results, Report, Measure, Sensitivity, Help, Version };
+enum class Command { Window, Results, Report, Table, Compare, Measure, Sensitivity, Help, Version };
 
 struct ParsedCommandLine {
     Command command = Command::Window;
@@ -35,6 +35,19 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
 // The usage text, printed from the option table.
 QString UsageText();
+
+// The option table as plain text, for the usage text and the manual page alike.
+struct OptionHelp {
+    QString name;   // "--reference"
+    QString values; // "N LENGTH"; empty for a flag
+    QString help;
+};
+struct CommandLineHelp {
+    QStringList synopses; // each after "korbal ", continued lines start with a newline
+    std::vector<OptionHelp> options;
+    QString exitStatus; // "Exit status: ..." as the usage prints it
+};
+CommandLineHelp DescribeCommandLine();
 
 // Runs a command other than the window; returns the exit code.
 int RunCommand(const ParsedCommandLine& parsed);

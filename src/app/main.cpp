@@ -1,3 +1,4 @@
+#include "basin_file/start_files.h"
 #include "command_line.h"
 
 #include "data/decimal_separator.h"
@@ -58,6 +59,12 @@ int main(int argc, char* argv[]) {
     if (parsed.command != Command::Window || !parsed.error.isEmpty()) {
         return RunWithoutWindow(argc, argv, parsed);
     }
+    // A basin and a drawing, told apart by their content before any window exists.
+    const korbal::StartFiles files = korbal::SortStartFiles(parsed.positional);
+    if (!files.error.isEmpty()) {
+        QTextStream(stderr) << "korbal: " << files.error << '\n' << UsageText();
+        return int(ExitStatus::UsageError);
+    }
     if (!HasDisplay()) {
         QTextStream(stderr) << "korbal: no display for the window; "
                                "see 'korbal --help' for the command line.\n";
@@ -69,8 +76,8 @@ int main(int argc, char* argv[]) {
     // Documents shown in earlier runs are no longer open in any office suite after a day.
     korbal::RemoveFilesOlderThan(korbal::ShownDocumentsFolder(),
                                  QDateTime::currentDateTime().addDays(-1));
-    korbal::TGlavniForm window({parsed.positional.isEmpty() ? QString() : parsed.positional[0],
-                                QCoreApplication::applicationDirPath()});
+    korbal::TGlavniForm window(
+        {files.basin, QCoreApplication::applicationDirPath(), files.drawing});
     window.show();
     return application.exec();
 }

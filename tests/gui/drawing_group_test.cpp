@@ -1,13 +1,16 @@
+#include "basin_file/start_files.h"
 #include "data/basin_state.h"
 #include "data/language_file.h"
 #include "data/parameter_ids.h"
 #include "main_window/drawing_group_view.h"
 #include "main_window/glavni_form.h"
 #include "open_window.h"
+#include "plotter/plotter_reader.h"
 #include "recording_prompter.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +93,12 @@ private slots:
         QTest::mouseClick(Child<QWidget>(*window, "SpeedButton12"), Qt::LeftButton);
         QCOMPARE(prompter.fileRequests.size(), std::size_t(1));
         QCOMPARE(prompter.fileRequests[0].title, QStringLiteral("Contour loading"));
-        QCOMPARE(prompter.fileRequests[0].filter,
-                 QStringLiteral("Plotfer files (*.plt)|*.plt|All files (*.*)|*.*"));
+        // Plotter files, GIS layers and CAD drawings, and all files.
+        const QString filter = prompter.fileRequests[0].filter;
+        QVERIFY(filter.contains(QStringLiteral("|Plotfer files (*.plt)|*.plt|")));
+        QVERIFY(filter.contains(QStringLiteral("*.gpkg")) &&
+                filter.contains(QStringLiteral("*.dxf")));
+        QVERIFY(filter.endsWith(QStringLiteral("|All files (*.*)|*.*")));
         QCOMPARE(prompter.fileRequests[0].defaultSuffix, QStringLiteral("plt"));
         QVERIFY(prompter.warnings.isEmpty());
 
@@ -245,6 +252,123 @@ private slots:
         window->DrawingGroup().ReadFile(Plotter("empty.plt", "IN;\r\nSP1;\r\n"));
         QCOMPARE(prompter.warnings.size(), 1); // an empty drawing is no error
         ExpectGroupEnabled(*window, false);
+    }
+
+    // A reference line 0.5 km long and a 2 km square with a 200 m hole, in UTM zone 34 N.
+    QString GisLayer() {
+        return Plotter("basin.geojson",
+                       R"({"type": "FeatureCollection",
+                "crs": {"type": "name", "properties": {"name": "urn:ogc:def:crs:EPSG::32634"}},
+                "features": [
+                 {"type": "Feature", "properties": {"name": "reference"},
+                  "geometry": {"type": "LineString", "coordinates": [[0, 0], [0, 500]]}},
+                 {"type": "Feature", "properties": {"name": "outline"},
+                  "geometry": {"type": "Polygon", "coordinates": [
+                    [[0, 0], [2000, 0], [2000, 2000], [0, 2000], [0, 0]],
+                    [[900, 900], [1100, 900], [1100, 1100], [900, 1100], [900, 900]]]}}]})");
+    }
+
+    void gisLayerShowsItsMeasuresInKilometresAtOnce() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->DrawingGroup().ReadFile(GisLayer());
+        QVERIFY(prompter.warnings.isEmpty());
+        QCOMPARE(window->DrawingGroup().Drawing().Count(), 3);
+        ExpectGroupEnabled(*window, true);
+        QVERIFY(!Child<QWidget>(*window, "ComboBox2")->isEnabled()); // the system gives km
+        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("0.50000"));
+        QCOMPARE(Child<QLabel>(*window, "Label22")->toolTip(),
+                 QStringLiteral("1/3  basin #0 reference"));
+        QVERIFY(Child<QLabel>(*window, "Label22")->text().startsWith(QStringLiteral("1/3  ")));
+
+        Child<QScrollBar>(*window, "ScrollBar2")->setValue(2);
+        Child<QCheckBox>(*window, "CheckBox1")->setChecked(true);
+        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("8.00000"));
+        QCOMPARE(Text(*window, "Edit13"), QStringLiteral("3.96000")); // minus the hole
+        QCOMPARE(Text(*window, "Edit14"), QStringLiteral("1.99960"));
+        QCOMPARE(Child<QLabel>(*window, "Label22")->toolTip(),
+                 QStringLiteral("2/3  basin #1 outline (area minus holes: 1)"));
+        Item(*window, "PovrsinaFItem")->trigger();
+        QCOMPARE(Text(*window, "Edit2"), QStringLiteral("3.96000"));
+
+        // A typed reference length still sets the scale: the reference is 1 km, not 0.5.
+        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("1"));
+        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("16.00000"));
+        // The hole, drawn brown, selected in yellow; the reference line aqua.
+        Child<QScrollBar>(*window, "ScrollBar2")->setValue(3);
+        QCOMPARE(Text(*window, "Edit13"), QStringLiteral("0.16000"));
+        QCOMPARE(Child<QLabel>(*window, "Label22")->toolTip(),
+                 QStringLiteral("3/3  basin #1 outline (hole)"));
+        // Scale 279 / 2000, offsets 60 and 10: the hole's left side at x = 60 + 126 = 186.
+        QCOMPARE(Pixel(*window, 186, 150), qRgb(255, 255, 0));
+        QCOMPARE(Pixel(*window, 60, 250), qRgb(0, 255, 255));
+        QCOMPARE(Pixel(*window, 339, 150), qRgb(128, 128, 128));
+    }
+
+    void drawingWithoutASystemWaitsForAUnit() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->DrawingGroup().ReadFile(
+            Plotter("line.dxf", "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n"
+                                "10\n0\n20\n0\n10\n300\n20\n400\n0\nENDSEC\n0\nEOF\n"));
+        QVERIFY(prompter.warnings.isEmpty());
+        QCOMPARE(window->DrawingGroup().Drawing().Count(), 1);
+        QCOMPARE(Text(*window, "Edit3"), QString());
+        auto* units = Child<QComboBox>(*window, "ComboBox2");
+        QVERIFY(units->isEnabled());
+        QCOMPARE(units->currentText(), QStringLiteral("drawing"));
+        units->setCurrentIndex(1); // m
+        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("0.50000"));
+        units->setCurrentIndex(3); // ft
+        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("0.15240"));
+        // A plotter file after it: the unit goes back to the drawing's and is disabled.
+        window->DrawingGroup().ReadFile(ThreeLines());
+        QVERIFY(!units->isEnabled());
+        QCOMPARE(units->currentIndex(), 0);
+        QCOMPARE(Text(*window, "Edit3"), QString());
+    }
+
+    void unreadableGisFileIsOneMessageAndAnEmptyDrawing() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        window->DrawingGroup().ReadFile(ThreeLines());
+        window->DrawingGroup().ReadFile(Plotter(
+            "points.geojson",
+            R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {},
+                "geometry": {"type": "Point", "coordinates": [1, 2]}}]})"));
+        QCOMPARE(prompter.warnings.size(), 1);
+        QCOMPARE(prompter.captions.last(), QStringLiteral("Loading"));
+        QVERIFY(prompter.warnings.last().endsWith(
+            QStringLiteral("The file holds no lines or polygons.")));
+        ExpectGroupEnabled(*window, false);
+        QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("0/0"));
+        QCOMPARE(Pixel(*window, 200, 150), qRgb(0, 0, 0));
+    }
+
+    // korbal DRAWING BASIN: the files are told apart by what they hold, the basin is loaded
+    // unmodified and the drawing shown; a drawing alone comes with a new basin.
+    void filesGivenAtStartOpenTheBasinAndTheDrawing() {
+        const QString basin = dir.filePath(QStringLiteral("basin-without-extension"));
+        QVERIFY(QFile::copy(QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"), basin));
+        const QString drawing = QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.plt");
+        const StartFiles files = SortStartFiles({drawing, basin});
+        QVERIFY2(files.error.isEmpty(), qPrintable(files.error));
+
+        const int polylines = ReadPlotterFile(drawing).drawing.Count();
+        QVERIFY(polylines > 0);
+        RecordingPrompter prompter;
+        TGlavniForm window({files.basin, dir.path(), files.drawing}, &prompter);
+        QVERIFY(prompter.warnings.isEmpty());
+        QVERIFY(!window.Modified());
+        QVERIFY(!window.Field(Input::F)->text().isEmpty());
+        QCOMPARE(window.DrawingGroup().Drawing().Count(), polylines);
+        ExpectGroupEnabled(window, true);
+
+        TGlavniForm drawingOnly({QString(), dir.path(), SortStartFiles({drawing}).drawing},
+                                &prompter);
+        QVERIFY(prompter.warnings.isEmpty());
+        QVERIFY(drawingOnly.Field(Input::F)->text().isEmpty());
+        QCOMPARE(drawingOnly.DrawingGroup().Drawing().Count(), polylines);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "drawing_painter.h"
 
 #include "line_measures.h"
+#include "line_tracing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,17 +79,19 @@ void Trace(const std::vector<Point>& points, const ViewScale& view, int width, i
 } // namespace
 
 ViewScale ScaleFor(DrawingSize extent, int width, int height) {
+    return ScaleFor((long double)extent.width, (long double)extent.height, width, height);
+}
+
+ViewScale ScaleFor(long double w, long double h, int width, int height) {
     ViewScale view;
     view.height = height;
-    const long double w = (long double)extent.width;
-    const long double h = (long double)extent.height;
     const long double byWidth = (width - 21) / w;
     const long double byHeight = (height - 21) / h;
-    if (extent.width > 0 && extent.height > 0) {
+    if (w > 0 && h > 0) {
         view.scale = byWidth > byHeight ? byHeight : byWidth;
-    } else if (extent.width > 0) {
+    } else if (w > 0) {
         view.scale = byWidth;
-    } else if (extent.height > 0) {
+    } else if (h > 0) {
         view.scale = byHeight;
     }
     view.ox = Round((width - w * view.scale) / 2);

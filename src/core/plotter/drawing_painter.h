@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measurable_drawing.h"
 #include "rounding.h"
 #include "t_linija.h"
 
@@ -26,18 +27,21 @@ struct ViewScale {
     std::int64_t PixelY(long double y) const { return height - oy - RoundToEven(y * scale); }
 };
 ViewScale ScaleFor(DrawingSize extent, int width = ViewWidth, int height = ViewHeight);
+// The same for a drawing of real width and height.
+ViewScale ScaleFor(long double extentWidth, long double extentHeight, int width = ViewWidth,
+                   int height = ViewHeight);
 
 // Paints a drawing again and again with other selections. Every polyline is traced once, when
 // the painter is made; a repaint then costs the picture and the two selected polylines only.
 // The painter refers to the drawing, which must outlive it and stay unchanged.
-class DrawingPainter {
+class DrawingPainter final : public DrawingPicture {
 public:
     explicit DrawingPainter(const PlotterDrawing& drawing);
 
     // Gray polylines in file order; the object's centre line in red directly after the object
     // (when asked for and the object encloses an area); the reference polyline again in aqua;
     // the object again in yellow, or lime when it is the reference too. Positions are 1-based.
-    QImage Paint(int reference, int object, bool centreLine) const;
+    QImage Paint(int reference, int object, bool centreLine) const override;
 
 private:
     const PlotterDrawing& drawing_;

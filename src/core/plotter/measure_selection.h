@@ -1,8 +1,10 @@
 #pragma once
 
+#include "measurable_drawing.h"
 #include "t_linija.h"
 
 #include <QString>
+#include <optional>
 
 namespace korbal {
 
@@ -13,6 +15,8 @@ struct SelectionTexts {
     QString length; // the fields' format, or empty when nothing is measured
     QString area;
     QString centreLength;
+    QString referenceLabel; // what the polylines are, when the drawing knows
+    QString objectLabel;
 };
 
 // Scales the object's plotter-unit measures by the typed true length of the reference
@@ -21,6 +25,16 @@ struct SelectionTexts {
 // and centre length only for an object enclosing an area, the centre length only on request.
 SelectionTexts MeasureSelection(const PlotterDrawing& drawing, int reference, int object,
                                 bool centreLine, const QString& referenceLength);
+
+// The same for any drawing. A drawing in km needs no reference: without a typed length its
+// own measures are shown; a typed one still sets the scale.
+SelectionTexts MeasureSelection(const MeasurableDrawing& drawing, int reference, int object,
+                                bool centreLine, const QString& referenceLength);
+
+// The factor from the drawing's unit to the unit of the typed reference length (km without
+// one when the drawing is in km); nothing when there is no scale.
+std::optional<long double> SelectionScale(const MeasurableDrawing& drawing, int reference,
+                                          const QString& referenceLength);
 
 // A measured value as the fields show it: 5 decimals, 12 significant digits.
 QString FormatMeasured(long double value);

@@ -29,7 +29,7 @@ struct TLinija {
     std::vector<DrawingPoint> Points; // file order; at least one
     long double Length = 0;           // sum of the segment lengths
     long double Area = 0;             // enclosed area; 0 when open
-    long double CentreLength = 0;     // length through CentrePoints; 0 without them
+    long double CentreLength = 0;     // length of the centre line; 0 without one
 
     bool Closed() const { return !Points.empty() && Points.front() == Points.back(); }
 };

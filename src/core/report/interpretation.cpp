@@ -3,6 +3,8 @@
 #include "data/number_format.h"
 #include "data/text_routines.h"
 
+#include <array>
+
 namespace korbal {
 
 namespace {
@@ -160,6 +162,12 @@ Interpretation Interpret(ResultIndex index, long double value, int language) {
     default:
         return {};
     }
+}
+
+QString RomanCategory(int category) {
+    static const std::array<const char16_t*, 6> numerals{u"", u"I", u"II", u"III", u"IV", u"V"};
+    return category >= 1 && category <= 5 ? QString::fromUtf16(numerals[std::size_t(category)])
+                                          : QString();
 }
 
 } // namespace korbal

@@ -18,8 +18,8 @@ std::optional<ReportFormat> ReportFormatFor(const QString& path) {
 
 ResultsRun ReportForFile(const ReportRequest& request) {
     BasinState state;
-    ResultsRun run =
-        ComputeBasinFile(request.basinPath, request.language, request.answerYes, state);
+    ResultsRun run = ComputeBasinFile(request.basinPath, request.language, request.answerYes, state,
+                                      request.overrides);
     if (run.exitCode != 0) {
         return run;
     }

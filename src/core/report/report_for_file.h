@@ -20,6 +20,7 @@ struct ReportRequest {
     int language = 2;
     bool answerYes = false;
     ReportOptions options;
+    std::vector<InputOverride> overrides{}; // --set, for this report only
 };
 
 // What `korbal --report OUT BASIN` does: computes the basin as --results does (with its exit

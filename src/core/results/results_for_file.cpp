@@ -2,6 +2,7 @@
 
 #include "basin_file/basin_file_reader.h"
 #include "computation/erosion_computation.h"
+#include "data/text_routines.h"
 #include "results_command.h"
 #include "results_text.h"
 
@@ -33,7 +34,19 @@ QString NotComputedReport(const BasinState& state, const QStringList& declinedQu
     return text;
 }
 
-ResultsRun ComputeBasinFile(const QString& path, int language, bool answerYes, BasinState& state) {
+ResultsRun ComputeBasinFile(const QString& path, int language, bool answerYes, BasinState& state,
+                            const std::vector<InputOverride>& overrides) {
+    FixedAnswerPrompter prompter(answerYes);
+    ResultsRun run = ComputeBasinFile(path, language, prompter, state, overrides);
+    // Questions answered No that let the command go on (the f areas left as typed).
+    if (run.exitCode == 0 && !answerYes) {
+        run.declinedQuestions = prompter.Questions();
+    }
+    return run;
+}
+
+ResultsRun ComputeBasinFile(const QString& path, int language, Prompter& prompter,
+                            BasinState& state, const std::vector<InputOverride>& overrides) {
     ResultsRun run;
     BasinSnapshot window;
     const FileOutcome loaded = LoadBasinFile(path, window, language);
@@ -42,33 +55,37 @@ ResultsRun ComputeBasinFile(const QString& path, int language, bool answerYes, B
         run.standardError = loaded.message + u'\n'; // it names the file
         return run;
     }
+    for (const QString& symbol : ApplyOverrides(window, overrides)) {
+        run.standardError +=
+            PickText(language,
+                     QStringLiteral(
+                         "%1: %2 ne koristi nijedan izabrani rezultat; --set ga ne mijenja\n"),
+                     QStringLiteral("%1: no selected result uses %2; --set changes nothing\n"))
+                .arg(path, symbol);
+    }
     state.Language = language;
     // The window keeps the shares loaded with the basin; the reports list them.
     state.CategoryShares = window.shares;
-    FixedAnswerPrompter prompter(answerYes);
     const ResultsOutcome outcome = RunResultsCommand(window, state, prompter);
     switch (outcome.status) {
     case ResultsOutcome::Status::Refused:
         run.exitCode = 2;
-        run.standardError = outcome.message + u'\n';
+        run.standardError += outcome.message + u'\n';
         return run;
     case ResultsOutcome::Status::Declined:
         run.exitCode = 2;
-        run.standardError = outcome.declinedQuestion + u'\n';
+        run.standardError += outcome.declinedQuestion + u'\n';
         return run;
     case ResultsOutcome::Status::Computed:
         break;
     }
-    // Questions answered No that let the command go on (the f areas left as typed).
-    if (!answerYes) {
-        run.declinedQuestions = prompter.Questions();
-    }
     return run;
 }
 
-ResultsRun ResultsForFile(const QString& path, int language, bool answerYes) {
+ResultsRun ResultsForFile(const QString& path, int language, bool answerYes,
+                          const std::vector<InputOverride>& overrides) {
     BasinState state;
-    ResultsRun run = ComputeBasinFile(path, language, answerYes, state);
+    ResultsRun run = ComputeBasinFile(path, language, answerYes, state, overrides);
     if (run.exitCode != 0) {
         return run;
     }

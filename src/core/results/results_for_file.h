@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/input_override.h"
 #include "data/basin_state.h"
 #include "data/prompter.h"
 
@@ -36,11 +37,18 @@ struct ResultsRun {
 
 // For standard error: the questions answered No and each selected result not computed, why.
 QString NotComputedReport(const BasinState& state, const QStringList& declinedQuestions);
-ResultsRun ResultsForFile(const QString& path, int language, bool answerYes);
+// Overrides (--set) replace field texts after loading; one that the basin does not use is
+// noted on standard error and changes nothing.
+ResultsRun ResultsForFile(const QString& path, int language, bool answerYes,
+                          const std::vector<InputOverride>& overrides = {});
 
 // The first half of ResultsForFile, for commands that go on with the computed basin: loads the
-// file and runs the Results command into state. Exit code 0 and nothing printed when it was
-// computed (the series are still filled), else as ResultsForFile.
-ResultsRun ComputeBasinFile(const QString& path, int language, bool answerYes, BasinState& state);
+// file and runs the Results command into state. Exit code 0 and nothing on standard output
+// when it was computed (the series are still filled), else as ResultsForFile.
+ResultsRun ComputeBasinFile(const QString& path, int language, bool answerYes, BasinState& state,
+                            const std::vector<InputOverride>& overrides = {});
+// The same with the questions put to a prompter (the window's dialogs).
+ResultsRun ComputeBasinFile(const QString& path, int language, Prompter& prompter,
+                            BasinState& state, const std::vector<InputOverride>& overrides = {});
 
 } // namespace korbal

@@ -128,6 +128,34 @@ QStringList ResultsTextLines(const BasinState& state) {
     return lines;
 }
 
+QString InputViewSymbol(InputTag tag) {
+    // The view heads the f series "f:"; its label's symbol is not printed.
+    return tag == Input::f ? QStringLiteral("f") : QString::fromUtf16(InputLabels[tag].symbol);
+}
+
+QString InputViewUnit(InputTag tag, int language) {
+    if (tag == Input::Up && language == SerbianLanguage) {
+        return QStringLiteral("godina");
+    }
+    return QString::fromUtf16(InputLabels[tag].unit);
+}
+
+int InputViewDecimals(InputTag tag) {
+    return tag == Input::Y ? 1 : tag == Input::Xa || tag == Input::Phi ? 2 : -1;
+}
+
+QString ResultViewSymbol(ResultIndex index) {
+    return QString::fromUtf16(ResultLabels[index].symbol);
+}
+
+QString ResultViewUnit(ResultIndex index) {
+    return QString::fromUtf16(ResultLabels[index].unit);
+}
+
+int ResultViewDecimals(ResultIndex index) {
+    return ResultLabels[index].decimals;
+}
+
 QString ResultSymbolText(ResultIndex j) {
     return QString::fromUtf16(ResultLabels[j].symbol);
 }

@@ -11,6 +11,14 @@ namespace korbal {
 // A selected result that was not computed reads "SYMBOL = not computed", without a unit.
 QStringList ResultsTextLines(const BasinState& state);
 
+// The results view's vocabulary, for tables that show the same numbers: symbol, unit and the
+// decimals of the fixed format (-1: the general format).
+QString InputViewSymbol(InputTag tag);
+QString InputViewUnit(InputTag tag, int language); // Up's unit follows the language
+int InputViewDecimals(InputTag tag);
+QString ResultViewSymbol(ResultIndex index);
+QString ResultViewUnit(ResultIndex index);
+int ResultViewDecimals(ResultIndex index);
 // The result's symbol as the results text prints it ("2gDF^½", "Ggod/km2").
 QString ResultSymbolText(ResultIndex j);
 

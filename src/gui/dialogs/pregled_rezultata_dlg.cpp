@@ -6,12 +6,14 @@
 #include "data/text_routines.h"
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/osjetljivost_dlg.h"
+#include "dialogs/uporedjenje_dlg.h"
 #include "files/private_folder.h"
 #include "report/detaljni_izvjestaj_dlg.h"
 #include "results/results_text.h"
 #include "ui_pregled_rezultata_dlg.h"
 
 #include <QDir>
+#include <QPushButton>
 
 namespace korbal {
 
@@ -39,6 +41,15 @@ TPregledRezultataDlg::TPregledRezultataDlg(const BasinState& state, QWidget* par
     sensitivity->setEnabled(!AnalysedResults(state).empty());
     connect(sensitivity, &QPushButton::clicked, this,
             [this] { TOsjetljivostDlg(state_, this).exec(); });
+    // The button row is full: Compare with… gets a row of its own below it.
+    setFixedSize(width(), height() + 31);
+    auto* compareBtn = new QPushButton(
+        PickText(language, QStringLiteral("Uporedi sa…"), QStringLiteral("Compare with…")), this);
+    compareBtn->setObjectName(QStringLiteral("CompareBtn"));
+    compareBtn->setGeometry(ui_->ReportBtn->x(), ui_->ReportBtn->y() + 31, ui_->ReportBtn->width(),
+                            ui_->ReportBtn->height());
+    connect(compareBtn, &QPushButton::clicked, this, &TPregledRezultataDlg::CompareBtnClick);
+    dialogs_ = std::make_unique<DialogPrompter>(this, [language] { return language; });
 }
 
 TPregledRezultataDlg::~TPregledRezultataDlg() = default;
@@ -50,6 +61,36 @@ QString TPregledRezultataDlg::Text() const {
 void TPregledRezultataDlg::UseReportServices(OfficeSuite& office, Prompter& prompter) {
     office_ = &office;
     prompter_ = &prompter;
+}
+
+std::unique_ptr<TUporedjenjeDlg> TPregledRezultataDlg::PrepareComparison() {
+    const int language = state_.Language;
+    Prompter& prompter = prompter_ ? *prompter_ : *dialogs_;
+    const QString path = prompter.AskOpenFile(
+        {PickText(language, QStringLiteral("Uporedi sa slivom"),
+                  QStringLiteral("Compare with a river basin")),
+         PickText(language, QStringLiteral("Slivovi (*.sli)|*.sli|Svi fajlovi (*.*)|*.*"),
+                  QStringLiteral("River basins (*.sli)|*.sli|All files (*.*)|*.*")),
+         QDir::homePath(), QString(), QStringLiteral("sli")});
+    if (path.isEmpty()) {
+        return nullptr;
+    }
+    BasinState other;
+    const ResultsRun run = ComputeBasinFile(path, language, prompter, other);
+    if (run.exitCode != 0) {
+        prompter.ShowWarning(
+            PickText(language, QStringLiteral("Poređenje"), QStringLiteral("Comparison")),
+            run.standardError.trimmed());
+        return nullptr;
+    }
+    return std::make_unique<TUporedjenjeDlg>(CompareBasins(state_, other, language), language,
+                                             prompter, this);
+}
+
+void TPregledRezultataDlg::CompareBtnClick() {
+    if (const std::unique_ptr<TUporedjenjeDlg> dialog = PrepareComparison()) {
+        dialog->exec();
+    }
 }
 
 void TPregledRezultataDlg::ReportBtnClick() {

@@ -13,6 +13,7 @@ class TPregledRezultataDlg;
 namespace korbal {
 
 class OfficeSuite;
+class TUporedjenjeDlg;
 
 // The results as text, built once from the basin state when the dialog is created.
 class TPregledRezultataDlg : public QDialog {
@@ -27,13 +28,20 @@ public:
     // documents for the desktop to open and asks with dialogs.
     void UseReportServices(OfficeSuite& office, Prompter& prompter);
 
+    // "Compare with…": asks for another basin file, computes it and builds the comparison
+    // with this basin as before; none when the user cancelled or the file was refused (then
+    // a warning says why).
+    std::unique_ptr<TUporedjenjeDlg> PrepareComparison();
+
 private:
     void ReportBtnClick();
+    void CompareBtnClick();
 
     std::unique_ptr<Ui::TPregledRezultataDlg> ui_;
     const BasinState& state_;
     OfficeSuite* office_ = nullptr;
     Prompter* prompter_ = nullptr;
+    std::unique_ptr<Prompter> dialogs_;
 };
 
 } // namespace korbal

@@ -1,15 +1,20 @@
 #include "drawing_group_view.h"
 
+#include "data/text_routines.h"
+#include "dialogs/cancellable_progress.h"
 #include "field_text.h"
-
+#include "gis/vector_measurable.h"
+#include "gis/vector_reader.h"
 #include "main_window_texts.h"
-#include "plotter/drawing_painter.h"
 #include "plotter/measure_selection.h"
+#include "plotter/plotter_measurable.h"
 #include "plotter/plotter_reader.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,11 +42,22 @@ constexpr ItemTarget Targets[] = {
     {"PovrsinafgItem", Input::fg},     {"SredineLbItem", Input::Lb},
 };
 
+// The units list, in the order of DrawingUnit.
+constexpr DrawingUnit Units[] = {DrawingUnit::None, DrawingUnit::Metre, DrawingUnit::Kilometre,
+                                 DrawingUnit::Foot};
+
 } // namespace
 
 DrawingGroupView::DrawingGroupView(const Controls& controls, const Services& services,
                                    QWidget* window)
-    : QObject(window), c_(controls), services_(services) {
+    : QObject(window), c_(controls), services_(services),
+      drawing_(std::make_unique<PlotterMeasurable>(PlotterDrawing())) {
+    for (int i = 0; i < 4; ++i) {
+        c_.units->addItem(QString());
+    }
+    ApplyLanguage(services_.language());
+    c_.units->setEnabled(false);
+    connect(c_.units, &QComboBox::currentIndexChanged, this, &DrawingGroupView::UnitChange);
     for (QScrollBar* bar : {c_.reference, c_.object}) {
         bar->setRange(1, 1);
         bar->setValue(1);
@@ -124,14 +140,63 @@ void DrawingGroupView::OpenPlotterFile() {
     }
 }
 
+void DrawingGroupView::ApplyLanguage(int language) {
+    c_.units->setItemText(0,
+                          PickText(language, QStringLiteral("crtez"), QStringLiteral("drawing")));
+    c_.units->setItemText(1, QStringLiteral("m"));
+    c_.units->setItemText(2, QStringLiteral("km"));
+    c_.units->setItemText(3, QStringLiteral("ft"));
+}
+
 void DrawingGroupView::ReadFile(const QString& path) {
     // The old drawing goes before the file is opened, whatever the file holds.
     painter_.reset();
-    drawing_ = PlotterDrawing();
+    vectorDrawing_ = nullptr;
+    drawing_ = std::make_unique<PlotterMeasurable>(PlotterDrawing());
+    if (IsPlotterPath(path)) {
+        ReadPlotterDrawing(path);
+    } else {
+        ReadVectorDrawing(path);
+    }
+    painter_ = drawing_->MakePicture();
+    {
+        const QSignalBlocker quiet(c_.units);
+        c_.units->setCurrentIndex(0);
+        c_.units->setEnabled(vectorDrawing_ != nullptr &&
+                             vectorDrawing_->Drawing().crs == CrsKind::None);
+    }
+    ResetView();
+}
+
+void DrawingGroupView::ReadVectorDrawing(const QString& path) {
+    const int language = services_.language();
+    CancellableProgress progress(
+        qobject_cast<QWidget*>(parent()), PlotterLoadingCaption(language),
+        PickText(language, QStringLiteral("Odustani"), QStringLiteral("Cancel")));
+    VectorReadOutcome outcome = ReadVectorFile({path, QString(), language, &progress});
+    if (!outcome.error.isEmpty()) {
+        services_.prompter->ShowWarning(PlotterLoadingCaption(language),
+                                        path + QStringLiteral(": ") + outcome.error);
+    }
+    if (outcome.Ok()) {
+        auto drawing = std::make_unique<VectorMeasurable>(std::move(outcome.drawing));
+        vectorDrawing_ = drawing.get();
+        drawing_ = std::move(drawing);
+    }
+}
+
+void DrawingGroupView::UnitChange() {
+    if (vectorDrawing_ == nullptr) {
+        return;
+    }
+    vectorDrawing_->SetUnit(Units[std::clamp(c_.units->currentIndex(), 0, 3)]);
+    MeasureSelection();
+}
+
+void DrawingGroupView::ReadPlotterDrawing(const QString& path) {
     const int language = services_.language();
     PlotterReadOutcome outcome = ReadPlotterFile(path, language);
-    drawing_ = std::move(outcome.drawing);
-    painter_ = std::make_unique<DrawingPainter>(drawing_);
+    drawing_ = std::make_unique<PlotterMeasurable>(std::move(outcome.drawing));
     if (!outcome.ioError.isEmpty()) {
         services_.prompter->ShowWarning(PlotterLoadingCaption(language), outcome.ioError);
     } else if (outcome.faultyLine) {
@@ -139,11 +204,10 @@ void DrawingGroupView::ReadFile(const QString& path) {
         services_.prompter->ShowWarning(PlotterLoadingCaption(language),
                                         PlotterReadErrorMessage(language));
     }
-    ResetView();
 }
 
 void DrawingGroupView::ResetView() {
-    const int count = drawing_.Count();
+    const int count = drawing_->Count();
     const bool any = count > 0;
     for (QScrollBar* bar : {c_.reference, c_.object}) {
         const QSignalBlocker quiet(bar); // no refresh with a position of the old drawing
@@ -182,18 +246,31 @@ void DrawingGroupView::ScrollBarChange() {
 
 void DrawingGroupView::MeasureSelection() {
     const SelectionTexts texts =
-        korbal::MeasureSelection(drawing_, c_.reference->value(), c_.object->value(),
+        korbal::MeasureSelection(*drawing_, c_.reference->value(), c_.object->value(),
                                  c_.centreLine->isChecked(), c_.referenceLength->text());
-    c_.referenceCounter->setText(texts.referenceCounter);
-    c_.objectCounter->setText(texts.objectCounter);
+    ShowCounter(c_.referenceCounter, texts.referenceCounter, texts.referenceLabel);
+    ShowCounter(c_.objectCounter, texts.objectCounter, texts.objectLabel);
     c_.length->setText(texts.length);
     c_.area->setText(texts.area);
     c_.centreLength->setText(texts.centreLength);
 }
 
+// The polyline's label beside its counter, cut to the label's width; all of it as the hint.
+void DrawingGroupView::ShowCounter(QLabel* counter, const QString& text, const QString& label) {
+    if (label.isEmpty()) {
+        counter->setText(text);
+        counter->setToolTip(QString());
+        return;
+    }
+    const QString full = text + QStringLiteral("  ") + label;
+    counter->setText(
+        QFontMetrics(counter->font()).elidedText(full, Qt::ElideRight, counter->width()));
+    counter->setToolTip(full);
+}
+
 void DrawingGroupView::PaintDrawing() {
     if (!painter_) {
-        painter_ = std::make_unique<DrawingPainter>(drawing_);
+        painter_ = drawing_->MakePicture();
     }
     const QImage picture =
         painter_->Paint(c_.reference->value(), c_.object->value(), c_.centreLine->isChecked());

@@ -2,7 +2,7 @@
 
 #include "data/parameter_ids.h"
 #include "data/prompter.h"
-#include "plotter/t_linija.h"
+#include "plotter/measurable_drawing.h"
 
 #include <QObject>
 #include <QString>
@@ -10,6 +10,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -19,64 +20,73 @@ class QWidget;
 
 namespace korbal {
 
-class DrawingPainter;
+class VectorMeasurable;
 
-// The drawing group of the main window: reads plotter files, shows the drawing with the
-// reference line and the object picked by the two scroll bars, shows their measures and
-// sends them through three pop-up menus into the window's input fields.
+// The drawing group of the main window: reads plotter files, GIS layers and CAD drawings,
+// shows the drawing with the reference line and the object picked by the two scroll bars,
+// shows their measures and sends them through three pop-up menus into the window's input
+// fields.
 class DrawingGroupView : public QObject {
     Q_OBJECT
 
 public:
     struct Controls {
-        QLabel* image;               // Image2, 400 x 300
-        QPushButton* open;           // SpeedButton12
-        QScrollBar* reference;       // ScrollBar1
-        QScrollBar* object;          // ScrollBar2
-        QLabel* referenceCounter;    // Label5
-        QLabel* objectCounter;       // Label22
-        QLineEdit* referenceLength;  // Edit1
-        QLineEdit* length;           // Edit3
-        QLineEdit* area;             // Edit13
-        QLineEdit* centreLength;     // Edit14
-        QCheckBox* centreLine;       // CheckBox1
-        QList<QLabel*> captions;     // Label3, Label23, Label48
+        QLabel* image;              // Image2, 400 x 300
+        QPushButton* open;          // SpeedButton12
+        QScrollBar* reference;      // ScrollBar1
+        QScrollBar* object;         // ScrollBar2
+        QLabel* referenceCounter;   // Label5
+        QLabel* objectCounter;      // Label22
+        QLineEdit* referenceLength; // Edit1
+        QLineEdit* length;          // Edit3
+        QLineEdit* area;            // Edit13
+        QLineEdit* centreLength;    // Edit14
+        QCheckBox* centreLine;      // CheckBox1
+        QList<QLabel*> captions;    // Label3, Label23, Label48
+        QComboBox* units;           // ComboBox2: the unit of a drawing without a system
     };
     struct Services {
         Prompter* prompter;
         std::function<int()> language;
-        std::function<QString()> directory;          // where the file dialog starts
-        std::function<QLineEdit*(InputTag)> field;   // the window's input field of a tag
+        std::function<QString()> directory;        // where the file dialog starts
+        std::function<QLineEdit*(InputTag)> field; // the window's input field of a tag
     };
 
     // The menus are made children of the window, so the window finds them by name.
     DrawingGroupView(const Controls& controls, const Services& services, QWidget* window);
     ~DrawingGroupView() override;
 
-    const PlotterDrawing& Drawing() const { return drawing_; }
+    const MeasurableDrawing& Drawing() const { return *drawing_; }
     QMenu* LengthMenu() const { return lengthMenu_; }
     QMenu* AreaMenu() const { return areaMenu_; }
     QMenu* CentreMenu() const { return centreMenu_; }
 
-    // The open button: asks for a plotter file and reads it.
+    // The open button: asks for a drawing file and reads it.
     void OpenPlotterFile();
     // Replaces the drawing by the file's, tells about a faulty or unreadable file, and
-    // resets the view.
+    // resets the view. A GIS file that fails or is cancelled leaves an empty drawing.
     void ReadFile(const QString& path);
+    // The units list's texts in the language.
+    void ApplyLanguage(int language);
     void MeasureSelection();
     void PaintDrawing();
 
 private:
     void ResetView();
     void ScrollBarChange();
+    void ReadPlotterDrawing(const QString& path);
+    void ReadVectorDrawing(const QString& path);
+    void UnitChange();
+    void ShowCounter(QLabel* counter, const QString& text, const QString& label);
     QMenu* MakeMenu(QWidget* window, const char* name, QLineEdit* source,
                     std::initializer_list<std::pair<const char*, const char*>> items);
     void Transfer(QLineEdit* source, const QString& item);
 
     Controls c_;
     Services services_;
-    PlotterDrawing drawing_;
-    std::unique_ptr<DrawingPainter> painter_; // refers to drawing_
+    std::unique_ptr<MeasurableDrawing> drawing_;
+    VectorMeasurable* vectorDrawing_ = nullptr; // drawing_ when it came from a GIS file
+    std::unique_ptr<DrawingPicture> painter_;   // refers to drawing_
     QMenu* lengthMenu_ = nullptr;
     QMenu* areaMenu_ = nullptr;
     QMenu* centreMenu_ = nullptr;

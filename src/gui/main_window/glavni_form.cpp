@@ -79,7 +79,8 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
                                      ui_->Edit13,
                                      ui_->Edit14,
                                      ui_->CheckBox1,
-                                     {ui_->Label3, ui_->Label23, ui_->Label48}},
+                                     {ui_->Label3, ui_->Label23, ui_->Label48},
+                                     ui_->ComboBox2},
                                     {prompter_, [this] { return state_.Language; },
                                      [this] { return FileDirectory(); },
                                      [this](InputTag tag) { return Field(tag); }},
@@ -105,6 +106,9 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
         LoadBasin(options.basinFile);
     } else {
         NewBasin();
+    }
+    if (!options.drawingFile.isEmpty()) {
+        drawing_->ReadFile(options.drawingFile);
     }
 }
 
@@ -224,6 +228,7 @@ void TGlavniForm::ApplyLanguage() {
             }
         }
     }
+    drawing_->ApplyLanguage(language);
 }
 
 void TGlavniForm::UpdateInputFields() {

@@ -33,6 +33,7 @@ public:
     struct StartOptions {
         QString basinFile;        // opened at start when not empty
         QString programDirectory; // where Language.cfg and the help pages are looked for
+        QString drawingFile{};    // read into the drawing group at start when not empty
     };
 
     // The prompter answers the window's questions; without one the window uses its dialogs.

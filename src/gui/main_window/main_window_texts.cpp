@@ -31,6 +31,8 @@ const std::vector<WindowText>& MainWindowTexts() {
         {"GroupBox6", Caption, u" Meteorological data ", u" Meteoroloski podaci "},
         {"GroupBox7", Caption, u" Surface areas and distances ", u" Povrsine i rastojanja "},
         {"SpeedButton12", Caption, u"O&pen", u"Ucita&vanje"},
+        {"ComboBox2", Hint, u"Unit of a drawing without a coordinate system",
+         u"Jedinica crteza bez koordinatnog sistema"},
         {"GroupBox8", Caption, u" Referent line ", u" Referentna linija "},
         {"Label3", Caption, u"Distance:", u"Duzina:"},
         {"GroupBox9", Caption, u" Objects ", u" Objekti "},
@@ -119,8 +121,16 @@ FileDialogTexts FileDialogTextsFor(int language) {
                  u"Slivovi (*.sli)|*.sli|Svi fajlovi (*.*)|*.*"),
             pick(u"Saving the river basin data", u"Snimanje podataka o slivu"),
             pick(u"Loading the river basin data", u"Ucitavanje podataka o slivu"),
-            pick(u"Plotfer files (*.plt)|*.plt|All files (*.*)|*.*",
-                 u"Ploter fajlovi (*.plt)|*.plt|Svi fajlovi (*.*)|*.*"),
+            pick(u"Drawings and GIS layers (*.plt *.shp *.gpkg *.geojson *.json *.kml *.kmz *.gml "
+                 u"*.gpx *.dxf)|*.plt *.shp *.gpkg *.geojson *.json *.kml *.kmz *.gml *.gpx *.dxf"
+                 u"|Plotfer files (*.plt)|*.plt|GIS layers (*.shp *.gpkg *.geojson *.json *.kml "
+                 u"*.kmz *.gml *.gpx)|*.shp *.gpkg *.geojson *.json *.kml *.kmz *.gml *.gpx"
+                 u"|CAD drawings (*.dxf)|*.dxf|All files (*.*)|*.*",
+                 u"Crtezi i GIS slojevi (*.plt *.shp *.gpkg *.geojson *.json *.kml *.kmz *.gml "
+                 u"*.gpx *.dxf)|*.plt *.shp *.gpkg *.geojson *.json *.kml *.kmz *.gml *.gpx *.dxf"
+                 u"|Ploter fajlovi (*.plt)|*.plt|GIS slojevi (*.shp *.gpkg *.geojson *.json *.kml "
+                 u"*.kmz *.gml *.gpx)|*.shp *.gpkg *.geojson *.json *.kml *.kmz *.gml *.gpx"
+                 u"|CAD crtezi (*.dxf)|*.dxf|Svi fajlovi (*.*)|*.*"),
             pick(u"Contour loading", u"Ucitavanje izohipsi")};
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "analysis/basin_comparison.h"
+#include "data/prompter.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace korbal {
+
+// The comparison of two computed basins as text, with export of the table to a spreadsheet
+// or a CSV file.
+class TUporedjenjeDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    TUporedjenjeDlg(BasinComparison comparison, int language, Prompter& prompter,
+                    QWidget* parent = nullptr);
+
+    QString Text() const;
+    // Asks for a file and writes the table into it; a failure is shown as a warning.
+    void ExportBtnClick();
+
+private:
+    BasinComparison comparison_;
+    int language_;
+    Prompter& prompter_;
+    QPlainTextEdit* memo_;
+    QPushButton* exportBtn_;
+};
+
+} // namespace korbal

@@ -1,0 +1,105 @@
+#include "gis/vector_measures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace korbal::testing {
+namespace {
+
+// The centre line by the rule itself: every edge against every scan line, exact crossings.
+std::vector<VectorPoint> CentreByTheRule(const std::vector<VectorPoint>& ring,
+                                         const std::vector<double>& scan) {
+    double xmin = ring[0].x, xmax = xmin;
+    for (const VectorPoint& p : ring) {
+        xmin = std::min(xmin, p.x);
+        xmax = std::max(xmax, p.x);
+    }
+    std::vector<VectorPoint> centre;
+    for (const double y : scan) {
+        long double left = xmax, right = xmin;
+        for (std::size_t k = 1; k < ring.size(); ++k) {
+            const VectorPoint& a = ring[k - 1];
+            const VectorPoint& b = ring[k];
+            if ((y - a.y) * (y - b.y) > 0) {
+                continue;
+            }
+            std::vector<long double> xs;
+            if (a.y == y) {
+                xs.push_back(a.x);
+            }
+            if (b.y == y) {
+                xs.push_back(b.x);
+            }
+            if (a.y != y && b.y != y) {
+                xs.push_back((long double)a.x + ((long double)b.x - a.x) /
+                                                    ((long double)b.y - a.y) *
+                                                    ((long double)y - a.y));
+            }
+            for (const long double x : xs) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        centre.push_back({double((left + right) / 2), y});
+    }
+    return centre;
+}
+
+// Random wavy rings, some with vertices placed exactly on the scan lines, some with their
+// vertices all at a few heights: the fast centre line equals the rule's point for point.
+TEST(PlanarCentreLine, EqualsTheRuleOnRandomRings) {
+    std::mt19937 random(20261213);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int n = 3 + int(random() % 300);
+        std::vector<VectorPoint> ring;
+        for (int i = 0; i < n; ++i) {
+            const double t = 2 * M_PI * i / n;
+            const double r = 1000 * (0.5 + unit(random));
+            double y = 4800000 + r * std::sin(t);
+            if (trial % 3 == 1) {
+                y = 4800000 + std::round(y - 4800000) / 100 * 100; // flat runs and equal heights
+            }
+            ring.push_back({500000 + r * std::cos(t), y});
+        }
+        ring.push_back(ring.front());
+        std::vector<VectorPoint> centre = PlanarCentreLine(ring);
+        ASSERT_EQ(centre.size(), 40u);
+        std::vector<double> scan;
+        for (const VectorPoint& c : centre) {
+            scan.push_back(c.y);
+        }
+        if (trial % 3 == 2) {
+            // Vertices moved onto scan lines exactly, then measured again.
+            for (std::size_t i = 0; i + 1 < ring.size(); i += 7) {
+                ring[i].y = scan[i % 40];
+            }
+            ring.back() = ring.front();
+            centre = PlanarCentreLine(ring);
+            scan.clear();
+            for (const VectorPoint& c : centre) {
+                scan.push_back(c.y);
+            }
+        }
+        const std::vector<VectorPoint> expected = CentreByTheRule(ring, scan);
+        for (int l = 0; l < 40; ++l) {
+            ASSERT_EQ(centre[l].x, expected[l].x) << "trial " << trial << ", scan line " << l;
+        }
+        EXPECT_TRUE(std::is_sorted(scan.begin(), scan.end()));
+    }
+}
+
+// Planar length and area on a known figure, also far from the origin.
+TEST(PlanarMeasures, TriangleFarFromTheOrigin) {
+    for (const double offset : {0.0, 7e6}) {
+        const std::vector<VectorPoint> ring = {
+            {offset, offset}, {offset + 200, offset}, {offset, offset + 100}, {offset, offset}};
+        EXPECT_NEAR(double(PlanarLength(ring)), 300 + std::sqrt(50000.0), 1e-9);
+        EXPECT_EQ(PlanarArea(ring), 10000);
+    }
+}
+
+} // namespace
+} // namespace korbal::testing

@@ -1,0 +1,83 @@
+#include "automation/recording_office.h"
+#include "dialogs/pregled_rezultata_dlg.h"
+#include "dialogs/uporedjenje_dlg.h"
+#include "recording_prompter.h"
+#include "results/results_for_file.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace korbal;
+using korbal::testing::RecordingPrompter;
+
+namespace {
+
+QString Example(const char* name) {
+    return QStringLiteral(KORBAL_EXAMPLES_DIR "/") + QString::fromLatin1(name);
+}
+
+BasinState WorkedExample(int language) {
+    BasinState state;
+    ComputeBasinFile(Example("worked-example.sli"), language, false, state);
+    return state;
+}
+
+} // namespace
+
+class UporedjenjeDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void comparesWithTheChosenFileAndExports() {
+        const BasinState state = WorkedExample(EnglishLanguage);
+        TPregledRezultataDlg results(state);
+        RecordingPrompter prompter;
+        RecordingOffice office;
+        results.UseReportServices(office, prompter);
+        auto* button = results.findChild<QPushButton*>(QStringLiteral("CompareBtn"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Compare with…"));
+
+        prompter.openPath = Example("worked-example-afforested.sli");
+        const std::unique_ptr<TUporedjenjeDlg> dialog = results.PrepareComparison();
+        QVERIFY(dialog);
+        QCOMPARE(prompter.fileRequests.at(0).title, QStringLiteral("Compare with a river basin"));
+        const QString text = dialog->Text();
+        QVERIFY(text.startsWith(QStringLiteral("Before: Primjer sliva (2011)\n")));
+        QVERIFY2(text.contains(QStringLiteral("Destruction category (Z): IV -> ")),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Warning")));
+
+        QTemporaryDir dir;
+        prompter.savePath = dir.filePath(QStringLiteral("comparison.xlsx"));
+        dialog->ExportBtnClick();
+        QVERIFY(QFile::exists(prompter.savePath));
+        QVERIFY(prompter.warnings.isEmpty());
+        prompter.savePath = dir.filePath(QStringLiteral("none/comparison.xlsx"));
+        dialog->ExportBtnClick();
+        QCOMPARE(prompter.warnings.size(), 1);
+        QVERIFY(prompter.warnings[0].contains(QStringLiteral("could not be written")));
+    }
+
+    void cancelledOrRefusedFileShowsNoComparison() {
+        const BasinState state = WorkedExample(SerbianLanguage);
+        TPregledRezultataDlg results(state);
+        RecordingPrompter prompter;
+        RecordingOffice office;
+        results.UseReportServices(office, prompter);
+        QCOMPARE(results.findChild<QPushButton*>(QStringLiteral("CompareBtn"))->text(),
+                 QStringLiteral("Uporedi sa…"));
+        QVERIFY(!results.PrepareComparison()); // cancelled: nothing asked or shown
+        QVERIFY(prompter.warnings.isEmpty());
+
+        prompter.openPath = Example("djurdjevac-redistribution.sli"); // asks, and No ends it
+        QVERIFY(!results.PrepareComparison());
+        QCOMPARE(prompter.questions.size(), 1);
+        QCOMPARE(prompter.warnings.size(), 1);
+        QCOMPARE(prompter.captions.last(), QStringLiteral("Poređenje"));
+    }
+};
+
+QTEST_MAIN(UporedjenjeDlgTest)
+#include "uporedjenje_dlg_test.moc"
