@@ -82,8 +82,13 @@ QString WriteFailureMessage(int language, const QString& path, const QString& re
         QStringLiteral("The file \"%1\" could not be saved: %2.").arg(ShownPath(path), reason));
 }
 
-FileOutcome WriteFileAtomically(int language, const QString& path, const QByteArray& bytes,
-                                const AtomicWriteOptions& options) {
+namespace {
+
+// What fills the temporary file: empty on success, else the reason.
+using Fill = std::function<QString(int fd)>;
+
+FileOutcome WriteThrough(int language, const QString& path, const AtomicWriteOptions& options,
+                         const Fill& fill) {
     const auto fail = [&](const QString& reason) {
         return FileOutcome::Failure(WriteFailureMessage(language, path, reason));
     };
@@ -122,24 +127,65 @@ FileOutcome WriteFileAtomically(int language, const QString& path, const QByteAr
     if (fd < 0) {
         return fail(SystemReason(language, errno));
     }
-    const auto abandon = [&](int error) {
+    const auto abandon = [&](const QString& reason) {
         ::unlink(temporary.constData());
-        return fail(SystemReason(language, error));
+        return fail(reason);
     };
-    if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes.constData(), bytes.size()) ||
-        ::fsync(fd) != 0) {
+    if (::fchmod(fd, mode) != 0) {
         const int error = errno;
         ::close(fd);
-        return abandon(error);
+        return abandon(SystemReason(language, error));
+    }
+    if (const QString reason = fill(fd); !reason.isEmpty()) {
+        ::close(fd);
+        return abandon(reason);
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return abandon(SystemReason(language, error));
     }
     if (::close(fd) != 0) {
-        return abandon(errno);
+        return abandon(SystemReason(language, errno));
     }
     if (!RenameInPlace(temporary, target, options.mustBeNew)) {
-        return abandon(errno);
+        return abandon(SystemReason(language, errno));
     }
     SyncDirectory(directory);
     return FileOutcome::Success();
+}
+
+} // namespace
+
+FileOutcome WriteFileAtomically(int language, const QString& path, const QByteArray& bytes,
+                                const AtomicWriteOptions& options) {
+    return WriteThrough(language, path, options, [&](int fd) {
+        return WriteAll(fd, bytes.constData(), bytes.size()) ? QString()
+                                                             : SystemReason(language, errno);
+    });
+}
+
+FileOutcome WriteFileAtomically(int language, const QString& path,
+                                const std::function<QString(QIODevice&)>& write,
+                                const AtomicWriteOptions& options) {
+    return WriteThrough(language, path, options, [&](int fd) {
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            return file.errorString();
+        }
+        QString reason = write(file);
+        // The device's buffer reaches the file only here; a full disk shows up now.
+        if (reason.isEmpty() && !file.flush()) {
+            reason = SystemReason(language, ENOSPC);
+            if (file.error() != QFileDevice::NoError && errno != 0) {
+                reason = SystemReason(language, errno);
+            }
+        }
+        if (reason.isEmpty() && file.error() != QFileDevice::NoError) {
+            reason = file.errorString();
+        }
+        return reason;
+    });
 }
 
 } // namespace korbal

@@ -3,7 +3,9 @@
 #include "basin_file/file_outcome.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <functional>
 
 namespace korbal {
 
@@ -22,6 +24,12 @@ struct AtomicWriteOptions {
 // refused, since the system would cut the name there. On failure the message, in the user's
 // language, names the file and the system's reason.
 FileOutcome WriteFileAtomically(int language, const QString& path, const QByteArray& bytes,
+                                const AtomicWriteOptions& options = {});
+
+// The same for a writer that streams (a large table): write fills the device and returns an
+// empty text, or the reason it failed.
+FileOutcome WriteFileAtomically(int language, const QString& path,
+                                const std::function<QString(QIODevice&)>& write,
                                 const AtomicWriteOptions& options = {});
 
 // The message of a failed write, for writers that fail before they reach the routine.
