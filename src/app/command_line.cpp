@@ -1,11 +1,14 @@
 #include "command_line.h"
 
+#include "derive_command.h"
+
 #include "analysis/basin_comparison.h"
 #include "analysis/basin_table.h"
 #include "analysis/sensitivity_for_file.h"
 #include "data/basin_state.h"
 #include "data/language_file.h"
 #include "data/number_parsing.h"
+#include "derive_command.h"
 #include "plotter/measure_for_file.h"
 #include "report/report_for_file.h"
 #include "results/results_for_file.h"
@@ -25,7 +28,7 @@ struct CommandSpec {
 };
 
 // The synopsis, in the order the usage lists the commands.
-const std::array<CommandSpec, 9> Commands{{
+const std::array<CommandSpec, 10> Commands{{
     {Command::Window, "[BASIN.sli] [DRAWING]"},
     {Command::Results, "--results BASIN.sli [--language en|sr] [--yes]"},
     {Command::Report, "--report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
@@ -36,6 +39,9 @@ const std::array<CommandSpec, 9> Commands{{
                        "       [--language en|sr] [--yes] [--set SYMBOL=VALUE]..."},
     {Command::Measure, "--measure FILE [--layer NAME] [--units m|km|ft] [--reference N LENGTH]\n"
                        "       [--png OUT.png [--object M] [--centre-line]] [--language en|sr]"},
+    {Command::Derive, "--derive --dem DEM --basin VECTOR[:LAYER][#FID] [--rivers VECTOR[:LAYER]]\n"
+                      "       [--main-river FID] [--dh M] [--h0 M] [--png MAP.png]\n"
+                      "       [--update BASIN.sli | --output NEW.sli] [--language en|sr]"},
     {Command::Sensitivity, "--sensitivity BASIN.sli [--percent P] [--runs N] [--seed S]\n"
                            "       [--range SYMBOL=MIN:MODE:MAX]... [--output OUT.csv|OUT.xlsx]\n"
                            "       [--png OUT.png] [--language en|sr] [--yes]"},
@@ -64,7 +70,7 @@ constexpr unsigned Overridable =
     Bit(Command::Results) | Bit(Command::Report) | Bit(Command::Table) | Bit(Command::Compare);
 
 // Every option korbal knows. The usage text and the parser both come from here.
-const std::array<OptionSpec, 27> Options{{
+const std::array<OptionSpec, 35> Options{{
     {"--results", "BASIN.sli", 1, Command::Results, 0,
      "load the basin file, check it as the Results command does and print the results text"},
     {"--report", "OUT", 1, Command::Report, 0,
@@ -99,14 +105,33 @@ const std::array<OptionSpec, 27> Options{{
      "polyline N is LENGTH long: also print each polyline's length, area and centre-line "
      "length in that unit, as the window does (a GIS layer's three measures are then in that "
      "unit)"},
-    {"--png", "OUT.png", 1, std::nullopt, Bit(Command::Measure) | Bit(Command::Sensitivity),
+    {"--png", "OUT.png", 1, std::nullopt,
+     Bit(Command::Measure) | Bit(Command::Sensitivity) | Bit(Command::Derive),
      "write the drawing's 400 x 300 picture, with the reference polyline and the object M "
      "(default 1) marked, and with --centre-line the object's centre line; with "
-     "--sensitivity the tornado chart or the histogram"},
+     "--sensitivity the tornado chart or the histogram; with --derive the 480 x 360 map of the "
+     "DEM, the outline, the contours and the rivers"},
     {"--object", "M", 1, std::nullopt, Bit(Command::Measure), "the object marked in the picture"},
     {"--centre-line", "", 0, std::nullopt, Bit(Command::Measure),
      "draw the object's centre line in the picture"},
-    {"--language", "en|sr", 1, std::nullopt, Computing | Bit(Command::Measure),
+    {"--derive", "", 0, Command::Derive, 0,
+     "derive F, O, Lb, Hmin, Hmax, dh, h0, Liz and f from a DEM and the basin outline, and with "
+     "--rivers Lv, Lm, Sum L, Fv and Fm; print them as SYMBOL = VALUE UNIT  (source)"},
+    {"--dem", "DEM", 1, std::nullopt, Bit(Command::Derive),
+     "any raster GDAL reads; one in degrees is warped to the UTM zone of the outline"},
+    {"--basin", "VECTOR[:LAYER][#FID]", 1, std::nullopt, Bit(Command::Derive),
+     "the outline, a polygon feature: the first layer and feature by default"},
+    {"--rivers", "VECTOR[:LAYER]", 1, std::nullopt, Bit(Command::Derive), "the river lines"},
+    {"--main-river", "FID", 1, std::nullopt, Bit(Command::Derive),
+     "the main watercourse (default: the longest way through the rivers to the outlet)"},
+    {"--dh", "M", 1, std::nullopt, Bit(Command::Derive),
+     "contour interval in m (default: 1, 2, 2.5 or 5 x 10^n giving 5 to 15 contour lines)"},
+    {"--h0", "M", 1, std::nullopt, Bit(Command::Derive),
+     "first contour in m (default: the first multiple of dh above Hmin)"},
+    {"--update", "BASIN.sli", 1, std::nullopt, Bit(Command::Derive),
+     "rewrite only the derived inputs of the basin file, keeping everything else"},
+    {"--language", "en|sr", 1, std::nullopt,
+     Computing | Bit(Command::Measure) | Bit(Command::Derive),
      "language of the text and the messages (default: Language.cfg)"},
     {"--sensitivity", "BASIN.sli", 1, Command::Sensitivity, 0,
      "compute the basin as --results does, move each input the results Z, Wgod, Ggod, "
@@ -122,9 +147,11 @@ const std::array<OptionSpec, 27> Options{{
     {"--range", "SYMBOL=MIN:MODE:MAX", 1, std::nullopt, Bit(Command::Sensitivity),
      "a triangular range of an input (MIN:MAX: uniform), replacing its default (Y, Xa and phi "
      "+-20 %, t0 +-1, Hgod +-10 %); may be repeated"},
-    {"--output", "OUT", 1, std::nullopt, Bit(Command::Sensitivity) | Bit(Command::Compare),
+    {"--output", "OUT", 1, std::nullopt,
+     Bit(Command::Sensitivity) | Bit(Command::Compare) | Bit(Command::Derive),
      "--sensitivity: write the table to OUT (.csv or .xlsx) instead of standard output; "
-     "--compare: also write the comparison to OUT (.xlsx, .csv or .json)"},
+     "--compare: also write the comparison to OUT (.xlsx, .csv or .json); --derive: a new basin "
+     "file (.sli) with the derived inputs"},
     {"--help", "", 0, Command::Help, 0, "show this text"},
     {"-h", "", 0, Command::Help, 0, "the same as --help"},
     {"--version", "", 0, Command::Version, 0, "show the version"},
@@ -138,7 +165,8 @@ const char* const ExitStatusText =
     "file cannot be read or written, 2 a polyline number beyond the drawing. --report:\n"
     "as --results, and 3 the report cannot be written. --sensitivity: as --results, 64 a\n"
     "wrong value or range, 3 a file cannot be written. --table and --compare: 0 done, 1 a\n"
-    "basin cannot be read, 2 a basin was refused, 3 the file cannot be written.\n";
+    "basin cannot be read, 2 a basin was refused, 3 the file cannot be written. --derive:\n"
+    "0 derived, 1 a file cannot be read or written, 2 the inputs were refused, 3 cancelled.\n";
 
 const OptionSpec* FindOption(const QString& name) {
     for (const OptionSpec& option : Options) {
@@ -495,6 +523,18 @@ int RunCommand(const ParsedCommandLine& parsed) {
         }
     } else {
         language = DefaultLanguage();
+    }
+    if (parsed.command == Command::Derive) {
+        if (!parsed.positional.isEmpty()) {
+            return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
+        }
+        QString problem;
+        const std::optional<korbal::DeriveCommand> command =
+            DeriveCommandOf(parsed, language, problem);
+        if (!command) {
+            return Usage(err, problem);
+        }
+        return RunDerive(*command);
     }
     if (parsed.command == Command::Measure) {
         if (!parsed.positional.isEmpty()) {

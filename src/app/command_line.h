@@ -16,7 +16,18 @@ enum class ExitStatus {
 
 // What korbal is asked to do: which command, with which option values. The window is the
 // command when no option is given; its files are the positional arguments.
-enum class Command { Window, Results, Report, Table, Compare, Measure, Sensitivity, Help, Version };
+enum class Command {
+    Window,
+    Results,
+    Report,
+    Table,
+    Compare,
+    Measure,
+    Sensitivity,
+    Derive,
+    Help,
+    Version
+};
 
 struct ParsedCommandLine {
     Command command = Command::Window;

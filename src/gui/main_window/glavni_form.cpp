@@ -17,6 +17,7 @@
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/help_file.h"
 #include "dialogs/help_router.h"
+#include "dialogs/iz_dema_dlg.h"
 #include "dialogs/podesavanje_dlg.h"
 #include "dialogs/pregled_rezultata_dlg.h"
 #include "drawing_group_view.h"
@@ -85,6 +86,12 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
                                      [this] { return FileDirectory(); },
                                      [this](InputTag tag) { return Field(tag); }},
                                     this);
+    // "From DEM..." below the objects group, which moves up a little to make room.
+    ui_->GroupBox9->setGeometry(424, 154, 177, 145);
+    auto* fromDem = new QPushButton(ui_->GroupBox7);
+    fromDem->setObjectName(QStringLiteral("DemButton"));
+    fromDem->setGeometry(425, 302, 175, 24);
+    connect(fromDem, &QPushButton::clicked, this, &TGlavniForm::FromDem);
 
     // Start-up in the order the user sees its effects: language, captions, size, drawing
     // area, selection, then the basin.
@@ -361,6 +368,31 @@ void TGlavniForm::RunResults() {
     TPregledRezultataDlg dialog(state_, this);
     dialog.exec();
     ClearSeries(state_);
+}
+
+void TGlavniForm::FromDem() {
+    TIzDemaDlg dialog(Snapshot(), state_.Language, Ask(), std::nullopt, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        ApplyDerivedTexts(dialog.Chosen());
+    }
+}
+
+void TGlavniForm::ApplyDerivedTexts(const DerivedTexts& texts) {
+    // As if typed: only into enabled fields and tables, each change marking the basin modified.
+    for (InputTag tag = 1; tag <= InputCount; ++tag) {
+        const QString& text = texts.fields[std::size_t(tag)];
+        if (!text.isEmpty() && HasTextField(tag) && Field(tag)->isEnabled() && Field(tag)->text() != text) {
+            Field(tag)->setText(text);
+        }
+    }
+    if (!texts.f.isEmpty() && state_.RequiredInputs[Input::Liz] && state_.RequiredInputs[Input::f]) {
+        BasinSnapshot basin = Snapshot();
+        ApplyDerived(texts, basin);
+        if (basin.lizRows != tables_->LizRows() || basin.fRows != tables_->FRows()) {
+            tables_->SetRows(basin.lizRows, basin.fRows);
+            MarkModified();
+        }
+    }
 }
 
 void TGlavniForm::WriteBackRedistribution(const BasinSnapshot& rewritten) {

@@ -4,6 +4,7 @@
 #include "data/basin_snapshot.h"
 #include "data/basin_state.h"
 #include "data/prompter.h"
+#include "gis/derive_for_file.h"
 
 #include <QWidget>
 #include <memory>
@@ -68,6 +69,9 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    // "From DEM...": the derivation dialog; OK writes the chosen values as typing would.
+    void FromDem();
+    void ApplyDerivedTexts(const DerivedTexts& texts);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
