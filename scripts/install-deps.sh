@@ -11,6 +11,8 @@ packages+=(python3-gdal)
 # LibreOffice's headless writer and calc let the tests open the written office documents in a
 # real suite (about 20 s and 420 MB on a fresh machine); without them those tests are skipped.
 packages+=(libreoffice-writer libreoffice-calc)
+# pdftotext, pdfinfo and pdftoppm read the program's own PDFs back in the tests.
+packages+=(poppler-utils)
 # The desktop's own tools check the installed file type, desktop entry, manual page and
 # metainfo, and a double-click through gio; cpack and lintian build and check the package.
 packages+=(desktop-file-utils appstream shared-mime-info man-db xdg-utils libxml2-utils

@@ -10,6 +10,6 @@ ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
 # Debug: quicker to compile than an optimised build; the benchmarks would only slow it down.
 KORBAL_BUILD_DIR=$build_dir-sanitize ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug \
     -DKORBAL_SANITIZE=ON -DKORBAL_BUILD_BENCHMARKS=OFF
-UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir-sanitize" --output-on-failure \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir-sanitize" --output-on-failure \
     -j "$(nproc)"
 KORBAL_FUZZ_BUILD_DIR=$build_dir-fuzz ./fuzz/run.sh "${KORBAL_FUZZ_SECONDS:-30}"

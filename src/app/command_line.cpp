@@ -9,6 +9,8 @@
 #include "data/language_file.h"
 #include "data/number_parsing.h"
 #include "derive_command.h"
+#include "full_report/full_report_file.h"
+#include "full_report/full_report_for_file.h"
 #include "plotter/measure_for_file.h"
 #include "report/report_for_file.h"
 #include "results/results_for_file.h"
@@ -28,11 +30,13 @@ struct CommandSpec {
 };
 
 // The synopsis, in the order the usage lists the commands.
-const std::array<CommandSpec, 10> Commands{{
+const std::array<CommandSpec, 11> Commands{{
     {Command::Window, "[BASIN.sli] [DRAWING]"},
     {Command::Results, "--results BASIN.sli [--language en|sr] [--yes]"},
     {Command::Report, "--report OUT.docx|OUT.xlsx BASIN.sli [--language en|sr] [--yes]\n"
                       "       [--no-input] [--no-results] [--no-comments]"},
+    {Command::Report, "--report OUT.pdf|OUT.docx|OUT.xlsx BASIN.sli --full [--language en|sr]\n"
+                      "       [--yes]"},
     {Command::Table, "--table OUT.csv|OUT.xlsx|OUT.json|- BASIN.sli|DIRECTORY...\n"
                      "       [--language en|sr] [--yes] [--set SYMBOL=VALUE]..."},
     {Command::Compare, "--compare BEFORE.sli AFTER.sli [--output OUT.xlsx|OUT.csv|OUT.json]\n"
@@ -70,7 +74,7 @@ constexpr unsigned Overridable =
     Bit(Command::Results) | Bit(Command::Report) | Bit(Command::Table) | Bit(Command::Compare);
 
 // Every option korbal knows. The usage text and the parser both come from here.
-const std::array<OptionSpec, 35> Options{{
+const std::array<OptionSpec, 36> Options{{
     {"--results", "BASIN.sli", 1, Command::Results, 0,
      "load the basin file, check it as the Results command does and print the results text"},
     {"--report", "OUT", 1, Command::Report, 0,
@@ -89,6 +93,9 @@ const std::array<OptionSpec, 35> Options{{
     {"--no-input", "", 0, std::nullopt, Bit(Command::Report), "leave the input data out of it"},
     {"--no-results", "", 0, std::nullopt, Bit(Command::Report), "leave the results out of it"},
     {"--no-comments", "", 0, std::nullopt, Bit(Command::Report), "leave the comments out of it"},
+    {"--full", "", 0, std::nullopt, Bit(Command::Report),
+     "write the full report instead: summary, tables, charts, interpretation and method note, "
+     "as .pdf, .docx or .xlsx (with a sheet of live formulas)"},
     {"--yes", "", 0, std::nullopt, Computing,
      "answer Yes to the redistribution questions (default: No)"},
     {"--measure", "FILE", 1, Command::Measure, 0,
@@ -359,6 +366,21 @@ int RunResultsOrReport(const ParsedCommandLine& parsed, int language,
         return run.exitCode;
     }
     const QString reportPath = parsed.Value(QStringLiteral("--report"));
+    if (parsed.Has(QStringLiteral("--full"))) {
+        if (parsed.positional.size() != 1 || !korbal::FullReportFormatFor(reportPath) ||
+            parsed.Has(QStringLiteral("--no-input")) ||
+            parsed.Has(QStringLiteral("--no-results")) ||
+            parsed.Has(QStringLiteral("--no-comments"))) {
+            return Usage(err, QStringLiteral("--report with --full takes a .pdf, .docx or .xlsx "
+                                             "file and a basin file, and no --no- options"));
+        }
+        korbal::FullReportRequest request{reportPath, parsed.positional[0], language, yes};
+        request.overrides = overrides;
+        const korbal::ResultsRun run = korbal::FullReportForFile(request);
+        out << run.standardOutput;
+        err << run.standardError;
+        return run.exitCode;
+    }
     const std::optional<korbal::ReportFormat> format = korbal::ReportFormatFor(reportPath);
     if (parsed.positional.size() != 1 || !format) {
         return Usage(err, QStringLiteral("--report takes a .docx or .xlsx file and a basin file"));

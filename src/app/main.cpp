@@ -23,9 +23,13 @@ bool HasDisplay() {
 }
 
 int RunWithoutWindow(int argc, char* argv[], const ParsedCommandLine& parsed) {
-    // Charts need fonts: a command that draws one runs a graphical application, offscreen.
+    // Charts and laid-out text need fonts: a command that draws runs a graphical application,
+    // offscreen.
     std::unique_ptr<QCoreApplication> application;
-    if (parsed.command == Command::Sensitivity && parsed.Has(QStringLiteral("--png"))) {
+    const bool drawing =
+        (parsed.command == Command::Sensitivity && parsed.Has(QStringLiteral("--png"))) ||
+        (parsed.command == Command::Report && parsed.Has(QStringLiteral("--full")));
+    if (drawing) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
     } else {

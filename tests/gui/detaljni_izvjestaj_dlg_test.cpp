@@ -120,7 +120,8 @@ private slots:
                 button->fontMetrics().horizontalAdvance(button->text()) + picture + 12;
             QVERIFY2(needed <= button->width(), name);
         }
-        QCOMPARE(dialog.size(), QSize(373, 150));
+        // One row more than the classic layout for the full report's option.
+        QCOMPARE(dialog.size(), QSize(373, 176));
     }
 
     void writersNeedASection() {

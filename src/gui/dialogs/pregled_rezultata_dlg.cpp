@@ -3,6 +3,7 @@
 #include "analysis/sensitivity_model.h"
 #include "automation/desktop_launcher.h"
 #include "automation/document_office.h"
+#include "charts_panel.h"
 #include "data/text_routines.h"
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/osjetljivost_dlg.h"
@@ -14,6 +15,8 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 
 namespace korbal {
 
@@ -32,6 +35,7 @@ TPregledRezultataDlg::TPregledRezultataDlg(const BasinState& state, QWidget* par
     font.setPointSize(8);
     ui_->Memo1->setFont(font);
     ui_->Memo1->setPlainText(ResultsTextLines(state).join(u'\n'));
+    AddChartsTab();
     connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->ReportBtn, &QPushButton::clicked, this, &TPregledRezultataDlg::ReportBtnClick);
     auto* sensitivity = new QPushButton(
@@ -53,6 +57,22 @@ TPregledRezultataDlg::TPregledRezultataDlg(const BasinState& state, QWidget* par
 }
 
 TPregledRezultataDlg::~TPregledRezultataDlg() = default;
+
+void TPregledRezultataDlg::AddChartsTab() {
+    // The text keeps its place as the first tab; the charts of the full report, drawn by the
+    // same painters, are the second.
+    const int language = state_.Language;
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("ResultTabs"));
+    tabs->setGeometry(ui_->Memo1->geometry());
+    tabs->addTab(ui_->Memo1, PickText(language, QStringLiteral("Tekst"), QStringLiteral("Text")));
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(new ChartsPanel(state_));
+    tabs->addTab(scroll, PickText(language, QStringLiteral("Grafikoni"), QStringLiteral("Charts")));
+    setTabOrder(tabs, ui_->ReportBtn);
+}
 
 QString TPregledRezultataDlg::Text() const {
     return ui_->Memo1->toPlainText();

@@ -34,6 +34,7 @@ public:
     std::unique_ptr<TUporedjenjeDlg> PrepareComparison();
 
 private:
+    void AddChartsTab();
     void ReportBtnClick();
     void CompareBtnClick();
 

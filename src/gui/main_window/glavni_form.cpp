@@ -119,7 +119,11 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
     }
 }
 
-TGlavniForm::~TGlavniForm() = default;
+TGlavniForm::~TGlavniForm() {
+    // QWidget's destructor hides the window, which moves the focus: by then this is no longer
+    // a TGlavniForm, so the focus colour must not be told about it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 Prompter& TGlavniForm::Ask() {
     return *prompter_;

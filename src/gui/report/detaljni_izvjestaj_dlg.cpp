@@ -1,5 +1,7 @@
 #include "detaljni_izvjestaj_dlg.h"
 
+#include "automation/desktop_launcher.h"
+#include "automation/document_file.h"
 #include "data/text_routines.h"
 #include "report/save_document_as.h"
 #include "report/sheet_report_writer.h"
@@ -7,6 +9,8 @@
 #include "ui_detaljni_izvjestaj_dlg.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QStandardPaths>
 #include <QStyle>
 
@@ -30,6 +34,7 @@ TDetaljniIzvjestajDlg::TDetaljniIzvjestajDlg(const BasinState& state, OfficeSuit
     : QDialog(parent), ui_(std::make_unique<Ui::TDetaljniIzvjestajDlg>()), state_(state),
       office_(office), prompter_(prompter) {
     ui_->setupUi(this);
+    AddFullReportOption();
     FormCreate();
     connect(ui_->CheckBox1, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
     connect(ui_->CheckBox2, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
@@ -68,28 +73,92 @@ ReportOptions TDetaljniIzvjestajDlg::Options() const {
 }
 
 void TDetaljniIzvjestajDlg::CheckBoxClick() {
-    // Comments keep their tick while disabled, for when a section is ticked again.
-    const bool any = Options().HasContent();
+    // Comments keep their tick while disabled, for when a section is ticked again. The full
+    // report has all its parts whatever the options say.
+    const bool full = FullReport();
+    const bool any = Options().HasContent() || full;
     ui_->BitBtn1->setEnabled(any);
     ui_->BitBtn2->setEnabled(any);
     ui_->SaveAsBtn->setEnabled(any);
-    ui_->CheckBox3->setEnabled(any);
+    ui_->GroupBox1->setEnabled(!full);
+    ui_->CheckBox3->setEnabled(Options().HasContent());
+}
+
+bool TDetaljniIzvjestajDlg::FullReport() const {
+    return fullReport_->isChecked();
 }
 
 void TDetaljniIzvjestajDlg::BitBtn1Click() {
+    if (FullReport()) {
+        ExportFull(FullReportFormat::Word);
+        return;
+    }
     Export(WriteWordReport);
 }
 
 void TDetaljniIzvjestajDlg::BitBtn2Click() {
+    if (FullReport()) {
+        ExportFull(FullReportFormat::Spreadsheet);
+        return;
+    }
     Export(WriteSheetReport);
+}
+
+void TDetaljniIzvjestajDlg::AddFullReportOption() {
+    // Below the options, above the buttons, which move down to make room.
+    constexpr int Room = 26;
+    fullReport_ = new QCheckBox(this);
+    fullReport_->setObjectName(QStringLiteral("FullReportBox"));
+    fullReport_->setText(PickText(state_.Language, QStringLiteral("Potpuni izvještaj"),
+                                  QStringLiteral("Full report")));
+    fullReport_->setGeometry(16, ui_->GroupBox1->geometry().bottom() + 6, 225, 17);
+    for (QPushButton* button : {ui_->BitBtn1, ui_->BitBtn2, ui_->SaveAsBtn, ui_->CancelBtn}) {
+        button->move(button->x(), button->y() + Room);
+    }
+    resize(width(), height() + Room);
+    setTabOrder(ui_->CheckBox3, fullReport_);
+    setTabOrder(fullReport_, ui_->BitBtn1);
+    connect(fullReport_, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
+}
+
+void TDetaljniIzvjestajDlg::ExportFull(FullReportFormat format) {
+    const int language = state_.Language;
+    OfficeStatus status;
+    {
+        const WaitCursor wait;
+        const OfficeResult<QByteArray> bytes =
+            FullReportBytes(state_, format, QDate::currentDate());
+        const QString title =
+            PickText(language, QStringLiteral("Potpuni izvještaj"), QStringLiteral("Full report")) +
+            (state_.BasinName.isEmpty() ? QString() : QStringLiteral(" ") + state_.BasinName);
+        if (!bytes.status.ok) {
+            status = bytes.status;
+        } else if (shower_) {
+            status = shower_(title, FullReportExtension(format), bytes.value);
+        } else {
+            DesktopLauncher launcher;
+            status = ShowDocument(language, launcher, QDir::tempPath(), title,
+                                  FullReportExtension(format), bytes.value);
+        }
+    }
+    if (!status.ok) {
+        prompter_.ShowWarning(QStringLiteral("Korbal"), status.message);
+    }
 }
 
 void TDetaljniIzvjestajDlg::SaveAsBtnClick() {
     const int language = state_.Language;
-    const QString path = prompter_.AskSaveFile(SaveAsRequest(
-        language, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        state_.BasinName.trimmed().isEmpty() ? QStringLiteral("Korbal") : state_.BasinName));
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name =
+        state_.BasinName.trimmed().isEmpty() ? QStringLiteral("Korbal") : state_.BasinName;
+    const QString path =
+        prompter_.AskSaveFile(FullReport() ? FullReportSaveAsRequest(language, directory, name)
+                                           : SaveAsRequest(language, directory, name));
     if (path.isEmpty()) {
+        return;
+    }
+    if (FullReport()) {
+        SaveFullAs(path);
         return;
     }
     const ReportOptions options = Options();
@@ -100,6 +169,20 @@ void TDetaljniIzvjestajDlg::SaveAsBtnClick() {
             language, path,
             [&](OfficeSuite& office) { return WriteWordReport(state_, options, office); },
             [&](OfficeSuite& office) { return WriteSheetReport(state_, options, office); });
+    }
+    if (!status.ok) {
+        prompter_.ShowWarning(QStringLiteral("Korbal"), status.message);
+    }
+}
+
+void TDetaljniIzvjestajDlg::SaveFullAs(const QString& path) {
+    OfficeStatus status;
+    const std::optional<FullReportFormat> format = FullReportFormatFor(path);
+    if (!format) {
+        status = OfficeStatus::Failure(FullReportNameRefused(state_.Language, path));
+    } else {
+        const WaitCursor wait;
+        status = WriteFullReport(state_, *format, path, QDate::currentDate());
     }
     if (!status.ok) {
         prompter_.ShowWarning(QStringLiteral("Korbal"), status.message);

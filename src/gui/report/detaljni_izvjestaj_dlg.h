@@ -3,6 +3,7 @@
 #include "automation/office_suite.h"
 #include "data/basin_state.h"
 #include "data/prompter.h"
+#include "full_report/full_report_file.h"
 #include "report/report_options.h"
 
 #include <QDialog>
@@ -12,6 +13,8 @@
 namespace Ui {
 class TDetaljniIzvjestajDlg;
 }
+
+class QCheckBox;
 
 namespace korbal {
 
@@ -29,6 +32,13 @@ public:
 
     ReportOptions Options() const;
 
+    // Where a full report goes to be shown: by default a file in the temporary directory that
+    // the desktop opens; tests put a stand-in here.
+    using DocumentShower = std::function<OfficeStatus(
+        const QString& title, const QString& extension, const QByteArray& bytes)>;
+    void UseDocumentShower(DocumentShower shower) { shower_ = std::move(shower); }
+    bool FullReport() const;
+
 private:
     void FormCreate();
     void CheckBoxClick();
@@ -38,11 +48,16 @@ private:
     using Writer =
         std::function<OfficeStatus(const BasinState&, const ReportOptions&, OfficeSuite&)>;
     void Export(const Writer& writer);
+    void AddFullReportOption();
+    void ExportFull(FullReportFormat format);
+    void SaveFullAs(const QString& path);
 
     std::unique_ptr<Ui::TDetaljniIzvjestajDlg> ui_;
     const BasinState& state_;
     OfficeSuite& office_;
     Prompter& prompter_;
+    QCheckBox* fullReport_ = nullptr;
+    DocumentShower shower_;
 };
 
 } // namespace korbal
