@@ -125,7 +125,7 @@ void ReadAndMeasure(benchmark::State& state) {
     PlotterDrawing last;
     for (auto _ : state) {
         PlotterReadOutcome read = ReadPlotterFile(path);
-        benchmark::DoNotOptimize(read.drawing.Lines.data());
+        benchmark::DoNotOptimize(read.drawing.Lines.size());
         last = std::move(read.drawing);
     }
     Describe(state, path, last);

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     BasinSnapshot basin;
     const FileOutcome outcome = ReadBasin(bytes, basin, EnglishLanguage);
-    FUZZ_REQUIRE(outcome.ok || outcome.message == ReadErrorMessage(EnglishLanguage));
+    FUZZ_REQUIRE(outcome.ok ||
+                 outcome.message.startsWith(ReadErrorMessage(EnglishLanguage) + u'\n'));
     FUZZ_REQUIRE(!basin.lizRows.isEmpty() && !basin.fRows.isEmpty());
     FUZZ_REQUIRE(basin.returnPeriod >= -1 && basin.returnPeriod < ReturnPeriodCount);
     for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {

@@ -1,5 +1,6 @@
 #include "fuzz_check.h"
 #include "plotter/drawing_painter.h"
+#include "plotter/line_measures.h"
 #include "plotter/plotter_reader.h"
 
 #include <QBuffer>
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(std::isfinite(line.Length) && line.Length >= 0);
         FUZZ_REQUIRE(std::isfinite(line.Area) && line.Area >= 0);
         FUZZ_REQUIRE(std::isfinite(line.CentreLength) && line.CentreLength >= 0);
-        FUZZ_REQUIRE(line.CentrePoints.empty() || line.CentrePoints.size() == 40);
+        FUZZ_REQUIRE(CentrePointsOf(line).empty() || CentrePointsOf(line).size() == 40);
     }
     // Painting costs a whole picture: paint one input in four, so the reader gets most runs.
     if (drawing.Count() > 0 && size % 4 == 0) {

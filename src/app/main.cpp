@@ -2,12 +2,15 @@
 #include "command_line.h"
 
 #include "data/decimal_separator.h"
+#include "files/private_folder.h"
 #include "main_window/glavni_form.h"
 #include "main_window/korbal_application.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -54,6 +57,8 @@ QStringList RawArguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Beyond the user's file size limit a write must fail and be reported, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const ParsedCommandLine parsed = ParseCommandLine(RawArguments(argc, argv));
     if (parsed.command != Command::Window || !parsed.error.isEmpty()) {
         return RunWithoutWindow(argc, argv, parsed);
@@ -72,6 +77,9 @@ int main(int argc, char* argv[]) {
     korbal::KorbalApplication application(argc, argv);
     // Numbers keep the separator the system had at start, whatever changes later.
     korbal::UseSystemDecimalSeparator();
+    // Documents shown in earlier runs are no longer open in any office suite after a day.
+    korbal::RemoveFilesOlderThan(korbal::ShownDocumentsFolder(),
+                                 QDateTime::currentDateTime().addDays(-1));
     korbal::TGlavniForm window(
         {files.basin, QCoreApplication::applicationDirPath(), files.drawing});
     window.show();

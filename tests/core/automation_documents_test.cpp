@@ -391,7 +391,9 @@ TEST_F(WrittenDocuments, BrokenPathsGiveAnErrorAndNoFile) {
     for (const QString& path : broken) {
         const OfficeStatus wordStatus = word.WriteTo(path);
         EXPECT_FALSE(wordStatus.ok) << path.toStdString();
-        EXPECT_TRUE(wordStatus.message.contains(path)) << wordStatus.message.toStdString();
+        // A NUL, which would cut the name, is shown as \0.
+        EXPECT_TRUE(wordStatus.message.contains(QString(path).replace(QChar(0), "\\0")))
+            << wordStatus.message.toStdString();
         EXPECT_FALSE(excel.WriteTo(path).ok) << path.toStdString();
     }
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),

@@ -4,6 +4,7 @@
 #include "automation/document_spreadsheet.h"
 #include "automation/document_word_processor.h"
 #include "automation/zip_archive.h"
+#include "files/private_folder.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korbal {
 namespace {
@@ -133,10 +136,98 @@ TEST_F(Showing, AnUnwritableDirectoryGivesAnErrorAndOpensNothing) {
     DocumentWordProcessor word(English, launcher_, dir_.filePath("regular-file"));
     ASSERT_TRUE(word.FileNew().ok);
     EXPECT_FALSE(word.AppShow().ok);
-    DocumentSpreadsheet excel(English, launcher_, dir_.filePath("no-such-dir"));
+    // A link in place of the folder could lead the documents anywhere.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
+    ASSERT_TRUE(QFile::link(dir_.filePath("elsewhere"), dir_.filePath("linked")));
+    DocumentSpreadsheet excel(English, launcher_, dir_.filePath("linked"));
     ASSERT_TRUE(excel.WorkbooksAdd().ok);
-    EXPECT_FALSE(excel.Visible(true).ok);
+    const OfficeStatus visible = excel.Visible(true);
+    EXPECT_FALSE(visible.ok);
+    EXPECT_TRUE(visible.message.endsWith("it is a link or a file, not a folder."))
+        << visible.message.toStdString();
+    EXPECT_TRUE(QDir(dir_.filePath("elsewhere")).isEmpty());
     EXPECT_TRUE(launcher_.opened.isEmpty());
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+    return info.st_mode & 07777;
+}
+
+// Another user who can write where the documents go plants a link under the next name; the
+// document must go elsewhere, readable by its user alone, and the link's target stay untouched.
+TEST_F(Showing, APlantedLinkIsNeverFollowedAndDocumentsArePrivate) {
+    const QString folder = dir_.filePath("documents");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("documents"));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    const QString victim = dir_.filePath("victim");
+    ASSERT_TRUE(QFile::link(victim, folder + "/Korbal - Sliv.dotx"));
+
+    DocumentWordProcessor word(English, launcher_, folder);
+    ASSERT_TRUE(word.FileNew().ok);
+    ASSERT_TRUE(word.Insert("Sliv").ok);
+    ASSERT_TRUE(word.AppShow().ok);
+    const QString shown = folder + "/Korbal - Sliv (2).dotx";
+    EXPECT_EQ(launcher_.opened, QStringList{shown});
+    EXPECT_FALSE(QFileInfo::exists(victim));
+    EXPECT_EQ(ModeOf(shown), 0600u);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+}
+
+TEST(PrivateFolder, IsCreatedPrivateAndRefusedWhenNotAFolderOfTheUser) {
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("a/b/documents");
+    ASSERT_TRUE(EnsurePrivateFolder(English, fresh).ok);
+    EXPECT_EQ(ModeOf(fresh), 0700u);
+    EXPECT_TRUE(EnsurePrivateFolder(English, fresh).ok);
+
+    QFile file(dir.filePath("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const FileOutcome onFile = EnsurePrivateFolder(Serbian, dir.filePath("file"));
+    EXPECT_FALSE(onFile.ok);
+    EXPECT_TRUE(onFile.message.contains("nije moguce koristiti")) << onFile.message.toStdString();
+
+    if (::geteuid() == 0) {
+        const QString foreign = dir.filePath("foreign");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("foreign"));
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        const FileOutcome refused = EnsurePrivateFolder(English, foreign);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_TRUE(refused.message.endsWith("it belongs to another user."))
+            << refused.message.toStdString();
+    }
+}
+
+TEST(PrivateFolder, OnlyOldRegularFilesAreRemoved) {
+    QTemporaryDir dir;
+    const auto put = [&](const QString& name, int daysOld) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush(); // a later flush would set the time again
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-daysOld),
+                                     QFileDevice::FileModificationTime));
+    };
+    put("old.dotx", 3);
+    put("new.dotx", 0);
+    QTemporaryDir outside;
+    const QString kept = outside.filePath("kept");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-3),
+                                     QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QFile::link(kept, dir.filePath("link.dotx")));
+
+    EXPECT_EQ(RemoveFilesOlderThan(dir.path(), QDateTime::currentDateTime().addDays(-1)), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System, QDir::Name),
+              (QStringList{"link.dotx", "new.dotx"}));
+    EXPECT_TRUE(QFileInfo::exists(kept));
 }
 
 // On the command line showing means writing the document where the user asked.

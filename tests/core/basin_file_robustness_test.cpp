@@ -18,9 +18,29 @@ QByteArray Fixture(const char* name) {
 
 // Pieces a damaged or hand-edited file is likely to hold where numbers and keys are expected.
 const char* const Tokens[] = {
-    "\r\n", "\n", "\r", "\t", "\aKorbal\a", "0", "-1", "22", "2147483648",
-    "9223372036854775808", "999999999999", "1,5", "1.5", "1e99999", "-1e-99999", "1E4932",
-    "ggodkm2", "Z", "T", " ", "", "\x81\x98", "\xFF\xFE",
+    "\r\n",
+    "\n",
+    "\r",
+    "\t",
+    "\aKorbal\a",
+    "0",
+    "-1",
+    "22",
+    "2147483648",
+    "9223372036854775808",
+    "999999999999",
+    "1,5",
+    "1.5",
+    "1e99999",
+    "-1e-99999",
+    "1E4932",
+    "ggodkm2",
+    "Z",
+    "T",
+    " ",
+    "",
+    "\x81\x98",
+    "\xFF\xFE",
 };
 
 class Mutator {
@@ -74,7 +94,9 @@ private:
     std::mt19937 random_;
 };
 
-qsizetype LineCount(const QByteArray& bytes) { return bytes.count('\n') + bytes.count('\r') + 1; }
+qsizetype LineCount(const QByteArray& bytes) {
+    return bytes.count('\n') + bytes.count('\r') + 1;
+}
 
 // Whatever the bytes, reading ends in success or the read error and leaves a window the
 // program can show and save; a file it saves from there it can read again unchanged.
@@ -86,7 +108,11 @@ void CheckOne(const QByteArray& bytes, bool* read = nullptr) {
         *read = outcome.ok;
     }
     if (!outcome.ok) {
-        ASSERT_EQ(outcome.message, ReadErrorMessage(EnglishLanguage));
+        // The sentence, then the line and what it should hold.
+        ASSERT_TRUE(outcome.message.startsWith(ReadErrorMessage(EnglishLanguage) + u'\n'))
+            << outcome.message.toStdString();
+        ASSERT_TRUE(outcome.message.contains(QStringLiteral("Line ")))
+            << outcome.message.toStdString();
     }
     ASSERT_FALSE(basin.lizRows.isEmpty());
     ASSERT_FALSE(basin.fRows.isEmpty());
@@ -122,8 +148,7 @@ TEST(BasinFileRobustness, RandomAndMutatedFilesReadSafely) {
     int read = 0;
     int refused = 0;
     for (int i = 0; i < 4000; ++i) {
-        const QByteArray bytes =
-            i % 4 == 0 ? mutator.RandomBytes() : mutator.Mutate(seeds[i % 2]);
+        const QByteArray bytes = i % 4 == 0 ? mutator.RandomBytes() : mutator.Mutate(seeds[i % 2]);
         SCOPED_TRACE(bytes.toHex().toStdString());
         bool ok = false;
         CheckOne(bytes, &ok);
@@ -143,9 +168,9 @@ TEST(BasinFileRobustness, ExtremeShareLines) {
     QList<QByteArray> lines = Fixture("full_basin.sli").split('\n');
     const qsizetype firstShare = lines.indexOf("12.5\r");
     ASSERT_GT(firstShare, 0);
-    for (const char* share : {"1e99999", "-1e-99999", "1E4932", "1.18973149535723176502E+4932",
-                              "3.6E-4951", "-0", "+7", " 12.5 ", "1e", ".5", "5.", "0x10",
-                              "inf", "nan", "12.5.1"}) {
+    for (const char* share :
+         {"1e99999", "-1e-99999", "1E4932", "1.18973149535723176502E+4932", "3.6E-4951", "-0", "+7",
+          " 12.5 ", "1e", ".5", "5.", "0x10", "inf", "nan", "12.5.1"}) {
         SCOPED_TRACE(share);
         QList<QByteArray> damaged = lines;
         damaged[firstShare] = QByteArray(share) + '\r';

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <initializer_list>
+#include <sys/stat.h>
 
 #if defined(Q_OS_UNIX)
 #include <csignal>
@@ -103,12 +104,12 @@ BasinSnapshot FullBasin() {
     b.name = QStringLiteral("Žuta Đurđevica");
     b.year = QStringLiteral("2011");
     const std::initializer_list<std::pair<InputTag, const char*>> texts{
-        {Input::F, "125,5"},   {Input::O, "48.2"},   {Input::Lv, "17.3"},  {Input::Lb, "12"},
-        {Input::Fv, "70.5"},   {Input::Fm, "55"},    {Input::h0, "200"},   {Input::dh, "50"},
-        {Input::Hmin, "180"},  {Input::Hmax, "1450"}, {Input::SumL, "42.75"},
-        {Input::Lm, "14.1"},   {Input::fp, "0.3"},   {Input::fpp, "0.5"},  {Input::fo, "0.2"},
-        {Input::fs, "0,45"},   {Input::ft, "0.35"},  {Input::fg, "0.2"},   {Input::Hgod, "950"},
-        {Input::Y, "0,9"},     {Input::Xa, "0.55"},  {Input::Phi, "0.6"},
+        {Input::F, "125,5"},  {Input::O, "48.2"},    {Input::Lv, "17.3"},    {Input::Lb, "12"},
+        {Input::Fv, "70.5"},  {Input::Fm, "55"},     {Input::h0, "200"},     {Input::dh, "50"},
+        {Input::Hmin, "180"}, {Input::Hmax, "1450"}, {Input::SumL, "42.75"}, {Input::Lm, "14.1"},
+        {Input::fp, "0.3"},   {Input::fpp, "0.5"},   {Input::fo, "0.2"},     {Input::fs, "0,45"},
+        {Input::ft, "0.35"},  {Input::fg, "0.2"},    {Input::Hgod, "950"},   {Input::Y, "0,9"},
+        {Input::Xa, "0.55"},  {Input::Phi, "0.6"},
     };
     for (const auto& [tag, text] : texts) {
         b.fields[tag] = QString::fromLatin1(text);
@@ -202,8 +203,8 @@ const QStringList TAndZLines{
     QStringLiteral("2"),  // Liz rows
     QStringLiteral("1,5"),
     QString(),
-    QStringLiteral("50"), // delta h
-    QStringLiteral("11"), // t0
+    QStringLiteral("50"),  // delta h
+    QStringLiteral("11"),  // t0
     QStringLiteral("0,9"), // Y, then its 10 shares
     QStringLiteral("12.5"),
     QStringLiteral("87.5"),
@@ -356,9 +357,8 @@ TEST(BasinFileReader, AcceptsEveryLineEnd) {
     for (const char* end : ends) {
         SCOPED_TRACE(QByteArray(end).toHex().toStdString());
         BasinSnapshot loaded = StaleBasin();
-        ASSERT_TRUE(ReadBasin(FileOf(TAndZLines, QString::fromLatin1(end)), loaded,
-                              EnglishLanguage)
-                        .ok);
+        ASSERT_TRUE(
+            ReadBasin(FileOf(TAndZLines, QString::fromLatin1(end)), loaded, EnglishLanguage).ok);
         ExpectSameBasin(loaded, TAndZBasin());
     }
     // No line end after the last line either.
@@ -370,10 +370,10 @@ TEST(BasinFileReader, AcceptsEveryLineEnd) {
 }
 
 TEST(BasinFileReader, OutputKeysMatchInAnyLetterCaseButNotTrimmed) {
-    const QByteArray bytes = FileOf({QStringLiteral("\aKorbal\a"), QStringLiteral("4"),
-                                     QStringLiteral("hsr"), QStringLiteral("ggodkm2"),
-                                     QStringLiteral(" T"), QStringLiteral("unknown"),
-                                     QStringLiteral("Tara\t1999")});
+    const QByteArray bytes =
+        FileOf({QStringLiteral("\aKorbal\a"), QStringLiteral("4"), QStringLiteral("hsr"),
+                QStringLiteral("ggodkm2"), QStringLiteral(" T"), QStringLiteral("unknown"),
+                QStringLiteral("Tara\t1999")});
     BasinSnapshot loaded = StaleBasin();
     ASSERT_TRUE(ReadBasin(bytes, loaded, EnglishLanguage).ok);
     EXPECT_EQ(loaded.selectedOutputs, Only({Result::Hsr, Result::GgodKm2}));
@@ -412,12 +412,12 @@ TEST(BasinFileReader, EarlyLayoutSkipsALineAfterEachTable) {
     expected.name = QStringLiteral("Lim");
     expected.year = QStringLiteral("1998");
     const std::initializer_list<std::pair<InputTag, const char*>> texts{
-        {Input::F, "10"},      {Input::O, "20"},     {Input::Lv, "30"},    {Input::Lb, "40"},
-        {Input::Fv, "50"},     {Input::Fm, "60"},    {Input::h0, "200"},   {Input::dh, "50"},
-        {Input::Hmin, "180"},  {Input::Hmax, "1450"}, {Input::SumL, "42"}, {Input::Lm, "14"},
-        {Input::fp, "0.3"},    {Input::fpp, "0.5"},  {Input::fo, "0.2"},   {Input::fs, "0.4"},
-        {Input::ft, "0.4"},    {Input::fg, "0.2"},   {Input::hb, "85"},    {Input::t0, "11"},
-        {Input::Hgod, "900"},  {Input::Y, "1"},      {Input::Xa, "0.6"},
+        {Input::F, "10"},     {Input::O, "20"},      {Input::Lv, "30"},   {Input::Lb, "40"},
+        {Input::Fv, "50"},    {Input::Fm, "60"},     {Input::h0, "200"},  {Input::dh, "50"},
+        {Input::Hmin, "180"}, {Input::Hmax, "1450"}, {Input::SumL, "42"}, {Input::Lm, "14"},
+        {Input::fp, "0.3"},   {Input::fpp, "0.5"},   {Input::fo, "0.2"},  {Input::fs, "0.4"},
+        {Input::ft, "0.4"},   {Input::fg, "0.2"},    {Input::hb, "85"},   {Input::t0, "11"},
+        {Input::Hgod, "900"}, {Input::Y, "1"},       {Input::Xa, "0.6"},
     };
     for (const auto& [tag, text] : texts) {
         expected.fields[tag] = QString::fromLatin1(text);
@@ -442,8 +442,8 @@ TEST(BasinFileReader, TableCountOfZeroOrLessReadsNoRow) {
         for (bool current : {true, false}) {
             SCOPED_TRACE(current ? "current layout" : "early layout");
             QStringList lines{QStringLiteral("\aKorbal\a"), QStringLiteral("1"),
-                              QStringLiteral("Isr"), QStringLiteral("Tara"),
-                              QStringLiteral("80"), QString::fromLatin1(count)};
+                              QStringLiteral("Isr"),        QStringLiteral("Tara"),
+                              QStringLiteral("80"),         QString::fromLatin1(count)};
             if (!current) {
                 // The same table in the early layout, with every field in front of it.
                 lines = QStringList{QStringLiteral("Tara")};
@@ -464,7 +464,9 @@ TEST(BasinFileReader, TableCountOfZeroOrLessReadsNoRow) {
     }
 }
 
-TEST(BasinFileReader, HugeCountsAreBoundedByTheLinesLeft) {
+// A count the rest of the file cannot hold is damage: refused before any row is built (it once
+// built millions of empty rows), naming the line.
+TEST(BasinFileReader, CountsBeyondTheLinesLeftAreReadErrors) {
     BasinSnapshot outputs = StaleBasin();
     ASSERT_TRUE(ReadBasin(FileOf({QStringLiteral("\aKorbal\a"),
                                   QStringLiteral("9223372036854775807"), QStringLiteral("T")}),
@@ -484,23 +486,30 @@ TEST(BasinFileReader, HugeCountsAreBoundedByTheLinesLeft) {
                 lines << QStringLiteral("80");
             }
         }
+        const qsizetype countLine = lines.size() + 1;
         lines << QStringLiteral("2000000000") << QStringLiteral("1") << QStringLiteral("2");
         BasinSnapshot loaded = StaleBasin();
-        ASSERT_TRUE(ReadBasin(FileOf(lines), loaded, EnglishLanguage).ok);
-        ASSERT_GE(loaded.lizRows.size(), 2);
-        EXPECT_LE(loaded.lizRows.size(), 4);
-        EXPECT_EQ(loaded.lizRows[0], QStringLiteral("1"));
-        EXPECT_EQ(loaded.lizRows[1], QStringLiteral("2"));
-        EXPECT_EQ(loaded.fields[Input::dh], QString());
+        const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.message,
+                  ReadErrorEnglish + QStringLiteral("\nLine %1 gives the table \"Liz\" "
+                                                    "2000000000 rows, but only 2 lines follow.")
+                                         .arg(countLine));
+        EXPECT_EQ(loaded.fields[Input::dh], QStringLiteral("old")); // never reached
+
+        // As many rows as lines follow is no damage (the current layout may lack its last,
+        // empty one).
+        lines[countLine - 1] = QString::number(current ? 3 : 2);
+        EXPECT_TRUE(ReadBasin(FileOf(lines), loaded, EnglishLanguage).ok);
+        EXPECT_EQ(loaded.lizRows.mid(0, 2), (QStringList{"1", "2"}));
     }
 }
 
 TEST(BasinFileReader, FileEndingEarlyReadsEmptyTextsZeroSharesAndReturnPeriod100) {
-    const QByteArray bytes = FileOf({QStringLiteral("\aKorbal\a"), QStringLiteral("1"),
-                                     QStringLiteral("Z"), QStringLiteral("Tara\t"),
-                                     QStringLiteral("80"), QStringLiteral("2"),
-                                     QStringLiteral("1,5"), QString(), QStringLiteral("50"),
-                                     QStringLiteral("0,9"), QStringLiteral("45.5")});
+    const QByteArray bytes = FileOf(
+        {QStringLiteral("\aKorbal\a"), QStringLiteral("1"), QStringLiteral("Z"),
+         QStringLiteral("Tara\t"), QStringLiteral("80"), QStringLiteral("2"), QStringLiteral("1,5"),
+         QString(), QStringLiteral("50"), QStringLiteral("0,9"), QStringLiteral("45.5")});
     BasinSnapshot loaded = StaleBasin();
     ASSERT_TRUE(ReadBasin(bytes, loaded, EnglishLanguage).ok);
 
@@ -526,9 +535,14 @@ TEST(BasinFileReader, FileEndingEarlyReadsEmptyTextsZeroSharesAndReturnPeriod100
 TEST(BasinFileReader, ReturnPeriodLine) {
     const int previous = ReturnPeriodPosition(20);
     const std::pair<const char*, int> cases[] = {
-        {"30", previous},  {"", previous},    {"abc", previous},
-        {"-5", previous},  {"5.0", previous}, {"99999999999999999999", previous},
-        {"5", ReturnPeriodPosition(5)},       {" 500 ", ReturnPeriodPosition(500)},
+        {"30", previous},
+        {"", previous},
+        {"abc", previous},
+        {"-5", previous},
+        {"5.0", previous},
+        {"99999999999999999999", previous},
+        {"5", ReturnPeriodPosition(5)},
+        {" 500 ", ReturnPeriodPosition(500)},
         {"1500", ReturnPeriodPosition(1500)},
     };
     for (const auto& [line, position] : cases) {
@@ -553,7 +567,9 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
         BasinSnapshot loaded = StaleBasin();
         const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, ReadErrorEnglish);
+        EXPECT_EQ(outcome.message,
+                  ReadErrorEnglish + QStringLiteral("\nLine 2 should hold the number of selected "
+                                                    "results (a whole number)."));
         EXPECT_EQ(loaded.selectedOutputs, Flags22{});
         EXPECT_EQ(loaded.name, StaleBasin().name);
     }
@@ -564,7 +580,9 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
         BasinSnapshot loaded = StaleBasin();
         const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, SerbianLanguage);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, ReadErrorSerbian);
+        EXPECT_EQ(outcome.message,
+                  ReadErrorSerbian + QStringLiteral("\nLinija 7 treba da sadrzi broj redova "
+                                                    "tabele \"Liz\" (cijeli broj)."));
         EXPECT_EQ(loaded.selectedOutputs, Only({Result::T, Result::Z}));
         EXPECT_EQ(loaded.name, QStringLiteral("Lim"));
         EXPECT_EQ(loaded.fields[Input::F], QStringLiteral("80"));
@@ -580,7 +598,10 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
         BasinSnapshot loaded = StaleBasin();
         const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, ReadErrorEnglish);
+        EXPECT_EQ(outcome.message,
+                  ReadErrorEnglish + QStringLiteral("\nLine 14 should hold the share of category "
+                                                    "2 of the coefficient Y (a number with \".\" "
+                                                    "as the decimal separator)."));
         EXPECT_EQ(loaded.fields[Input::t0], QStringLiteral("11"));
         EXPECT_EQ(loaded.fields[Input::Y], QStringLiteral("0,9"));
         EXPECT_EQ(loaded.shares.Share(1, 1), 12.5L);
@@ -615,17 +636,30 @@ TEST(BasinFileSave, FailureGivesTheSaveErrorAndLeavesNoFile) {
     const QString missing = dir.filePath(QStringLiteral("no such folder/basin.sli"));
     const FileOutcome english = SaveBasinFile(missing, FullBasin(), EnglishLanguage);
     EXPECT_FALSE(english.ok);
-    EXPECT_EQ(english.message, SaveErrorEnglish);
+    EXPECT_TRUE(english.message.startsWith(SaveErrorEnglish + u'\n'))
+        << english.message.toStdString();
+    EXPECT_TRUE(english.message.contains(QStringLiteral("no such file or folder")));
     const FileOutcome serbian = SaveBasinFile(missing, FullBasin(), SerbianLanguage);
     EXPECT_FALSE(serbian.ok);
-    EXPECT_EQ(serbian.message, SaveErrorSerbian);
+    EXPECT_TRUE(serbian.message.startsWith(SaveErrorSerbian + u'\n'))
+        << serbian.message.toStdString();
+    EXPECT_TRUE(serbian.message.contains(QStringLiteral("nema takvog fajla")));
     EXPECT_FALSE(QFile::exists(missing));
+
+    // A NUL would cut the name: "basin" would be written and success reported.
+    const FileOutcome cut = SaveBasinFile(dir.filePath(QStringLiteral("basin")) + QChar(0) +
+                                              QStringLiteral(".sli"),
+                                          FullBasin(), EnglishLanguage);
+    EXPECT_FALSE(cut.ok);
+    EXPECT_TRUE(cut.message.endsWith(QStringLiteral("the file name holds a NUL character.")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("basin"))));
 
     const QString folder = dir.filePath(QStringLiteral("basin.sli"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("basin.sli")));
     const FileOutcome onFolder = SaveBasinFile(folder, FullBasin(), EnglishLanguage);
     EXPECT_FALSE(onFolder.ok);
-    EXPECT_EQ(onFolder.message, SaveErrorEnglish);
+    EXPECT_TRUE(onFolder.message.startsWith(SaveErrorEnglish)) << onFolder.message.toStdString();
+    EXPECT_TRUE(onFolder.message.contains(QStringLiteral("it is a folder")));
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
@@ -664,7 +698,8 @@ TEST(BasinFileSave, WriteFailingMidwayLeavesThePreviousFileIntact) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.message, SaveErrorSerbian);
+    EXPECT_TRUE(outcome.message.startsWith(SaveErrorSerbian)) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("Drina.sli")));
     EXPECT_EQ(ReadAll(path), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Drina.sli")});
 }
@@ -689,13 +724,26 @@ TEST(BasinFileLoad, FailureToOpenOrAnOversizedFileIsAReadErrorThatChangesNothing
         ASSERT_TRUE(file.write(FileOf(TAndZLines)) > 0);
         ASSERT_TRUE(file.resize(64LL * 1024 * 1024 + 1)); // sparse: costs no disk
     }
-    const QString paths[] = {dir.filePath(QStringLiteral("missing.sli")), dir.path(), big};
-    for (const QString& path : paths) {
+    const QString pipe = dir.filePath(QStringLiteral("pipe.sli"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A pipe or a device once stalled the reading for ever.
+    const std::pair<QString, QString> cases[] = {
+        {dir.filePath(QStringLiteral("missing.sli")),
+         QStringLiteral("nema takvog fajla ili foldera")},
+        {dir.path(), QStringLiteral("to je folder, a ne fajl")},
+        {big, QStringLiteral("fajl je veci od 64 MiB")},
+        {pipe, QStringLiteral("to nije obican fajl nego uredjaj ili cijev")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("to nije obican fajl nego uredjaj ili cijev")},
+        {QString(), QStringLiteral("naziv fajla je prazan")},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path.toStdString());
         BasinSnapshot loaded = StaleBasin();
         const FileOutcome outcome = LoadBasinFile(path, loaded, SerbianLanguage);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, ReadErrorSerbian);
+        EXPECT_EQ(outcome.message, ReadErrorSerbian + QStringLiteral("\nFajl \"%1\" nije moguce "
+                                                                     "procitati: %2.")
+                                                          .arg(path, reason));
         ExpectSameBasin(loaded, StaleBasin());
     }
 }

@@ -159,7 +159,10 @@ TEST_F(Catchment, BadInputGetsItsRowAndTheOthersStillGoThrough) {
     EXPECT_EQ(statuses[1], QStringLiteral("not a basin file (.sli)"));
     EXPECT_EQ(statuses[2], QStringLiteral("same file as row 1; not added again"));
     EXPECT_EQ(statuses[3], QStringLiteral("no basin files (.sli) in this directory"));
-    EXPECT_EQ(statuses[4], QStringLiteral("Error in reading data from the disk."));
+    // The read error's second line: the file and the reason.
+    EXPECT_TRUE(statuses[4].endsWith(
+        QStringLiteral("gone.sli\" could not be read: no such file or folder.")))
+        << statuses[4].toStdString();
     EXPECT_EQ(statuses[5], QStringLiteral("Data not entered correctly (Lv)!"));
     EXPECT_EQ(statuses[6], QString());
     EXPECT_EQ(statuses[7], QStringLiteral("not computed: 4 of 6 basins not computed"));

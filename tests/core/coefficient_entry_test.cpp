@@ -131,6 +131,13 @@ TEST_P(PercentageEntryTest, RefusalsKeepTheDialogOpenAndPointAtTheRow) {
          1,
          "Percentage incorrectly entered."},
         {"Serbian", {"", "1 000"}, {}, SerbianLanguage, 2, "Procenat nije ispravno unesen."},
+        // Each is within the range of numbers; their total is not.
+        {"a total beyond the range",
+         {"1e4932", "", "1e4932"},
+         {},
+         EnglishLanguage,
+         3,
+         "Percentage incorrectly entered."},
         {"nothing typed", {}, {}, EnglishLanguage, 1, "No percentage entered!"},
         {"only zeros",
          {"0", " 0 ", "0,0"},
@@ -228,6 +235,24 @@ TEST(NormaliseToHundredths, ExactHalvesGoToTheEvenHundredth) {
     // × 10000 / 20000: 0.5, 1.5, 2.5 and 9995.5 hundredths, all exact.
     EXPECT_EQ(Shown(NormaliseToHundredths({1, 3, 5, 19991}, 20000)),
               (QStringList{"0", "0.02", "0.02", "99.96"}));
+}
+
+// Once stored as a share of -92233720368547758.08: the scaling overflowed the rounding.
+TEST(PercentageEntryExtremes, SharesStayWithinAHundredAndAddUpToIt) {
+    const std::pair<std::initializer_list<const char*>, QStringList> cases[] = {
+        {{"1e4929"}, {"100"}},
+        {{"1e4929", "3e4929"}, {"25", "75"}},
+        {{"1.1e4932", "1e-4940"}, {"100", "0"}},
+        {{"1e-4940", "3e-4940"}, {"25", "75"}},
+        {{"7e-4951", "7e-4951"}, {"50", "50"}},
+    };
+    for (const auto& [texts, shares] : cases) {
+        ScriptedPrompter prompter({Answer::Yes});
+        const PercentageEntryOutcome outcome =
+            AcceptPercentages(1, Texts(texts, 10), {}, EnglishLanguage, prompter);
+        ASSERT_TRUE(outcome.accepted) << *texts.begin();
+        EXPECT_EQ(Shown(outcome.shares).mid(0, int(shares.size())), shares) << *texts.begin();
+    }
 }
 
 TEST(CoefficientDialogLayout, ButtonsSpreadWithHalvesToEven) {

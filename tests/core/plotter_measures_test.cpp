@@ -58,14 +58,14 @@ TEST(PlotterMeasures, SquareHasItsLengthAreaAndCentreLine) {
     const TLinija square = Measured({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
     EXPECT_EQ(square.Length, 400);
     EXPECT_EQ(square.Area, 10000);
-    ASSERT_EQ(square.CentrePoints.size(), 40u);
+    ASSERT_EQ(CentrePointsOf(square).size(), 40u);
     const std::int64_t ys[] = {1, 4, 6};
     for (int l = 0; l < 3; ++l) {
-        EXPECT_EQ(square.CentrePoints[l], (CentrePoint{50, ys[l]}));
+        EXPECT_EQ(CentrePointsOf(square)[l], (CentrePoint{50, ys[l]}));
     }
-    EXPECT_EQ(square.CentrePoints[38], (CentrePoint{50, 96}));
-    EXPECT_EQ(square.CentrePoints[39], (CentrePoint{50, 99}));
-    for (const CentrePoint& p : square.CentrePoints) {
+    EXPECT_EQ(CentrePointsOf(square)[38], (CentrePoint{50, 96}));
+    EXPECT_EQ(CentrePointsOf(square)[39], (CentrePoint{50, 99}));
+    for (const CentrePoint& p : CentrePointsOf(square)) {
         EXPECT_EQ(p.x, 50);
     }
     EXPECT_EQ(square.CentreLength, 98);
@@ -79,25 +79,25 @@ TEST(PlotterMeasures, TriangleCentrePointsRoundHalvesToEven) {
     EXPECT_NEAR(double(triangle.Length), 300 + std::sqrt(50000.0), 1e-12);
     EXPECT_NEAR(double(triangle.Length), 523.607, 0.0005);
     EXPECT_EQ(triangle.Area, 10000);
-    EXPECT_EQ(triangle.CentrePoints[0], (CentrePoint{99, 1}));
-    EXPECT_EQ(triangle.CentrePoints[1], (CentrePoint{96, 4}));
-    EXPECT_EQ(triangle.CentrePoints[2], (CentrePoint{94, 6}));
+    EXPECT_EQ(CentrePointsOf(triangle)[0], (CentrePoint{99, 1}));
+    EXPECT_EQ(CentrePointsOf(triangle)[1], (CentrePoint{96, 4}));
+    EXPECT_EQ(CentrePointsOf(triangle)[2], (CentrePoint{94, 6}));
 }
 
 TEST(PlotterMeasures, OpenAndDegeneratePolylinesHaveNoArea) {
     const TLinija open = Measured({{0, 0}, {100, 0}, {100, 100}, {0, 1}});
     EXPECT_EQ(open.Length, 100 + 100 + std::sqrt(100.0L * 100 + 99 * 99));
     EXPECT_EQ(open.Area, 0);
-    EXPECT_TRUE(open.CentrePoints.empty());
+    EXPECT_TRUE(CentrePointsOf(open).empty());
     EXPECT_EQ(open.CentreLength, 0);
 
     const TLinija point = Measured({{7, 7}});
     EXPECT_TRUE(point.Closed());
     EXPECT_EQ(point.Length, 0);
     EXPECT_EQ(point.Area, 0);
-    EXPECT_EQ(point.CentrePoints.size(), 40u); // on a degenerate box, never shown
-    EXPECT_EQ(point.CentrePoints.front(), (CentrePoint{7, 8}));
-    EXPECT_EQ(point.CentrePoints.back(), (CentrePoint{7, 6}));
+    EXPECT_EQ(CentrePointsOf(point).size(), 40u); // on a degenerate box, never shown
+    EXPECT_EQ(CentrePointsOf(point).front(), (CentrePoint{7, 8}));
+    EXPECT_EQ(CentrePointsOf(point).back(), (CentrePoint{7, 6}));
 
     const TLinija flat = Measured({{0, 0}, {10, 0}, {0, 0}});
     EXPECT_EQ(flat.Area, 0);

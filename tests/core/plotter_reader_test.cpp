@@ -1,4 +1,6 @@
+#include "data/basin_state.h"
 #include "plotter/coordinate_reader.h"
+#include "plotter/line_measures.h"
 #include "plotter/plotter_reader.h"
 #include "plotter_test_support.h"
 #include "test_support.h"
@@ -6,7 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
+#include <malloc.h>
 #include <random>
+#include <sys/stat.h>
 
 namespace korbal {
 namespace {
@@ -298,16 +302,51 @@ private:
     bool served_ = false;
 };
 
-TEST(PlotterReader, AFileThatCannotBeReadGivesAnEmptyDrawingAndThePlatformsText) {
-    const PlotterReadOutcome missing = ReadPlotterFile(QStringLiteral("/no/such/drawing.plt"));
-    EXPECT_FALSE(missing.ioError.isEmpty());
-    EXPECT_EQ(missing.drawing.Count(), 0);
+TEST(PlotterReader, AFileThatCannotBeReadGivesAnEmptyDrawingAndTheReason) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.plt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A pipe or a device once stalled the reading (or, for /dev/zero, ran for ever).
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("/no/such/drawing.plt"), QStringLiteral("no such file or folder")},
+        {pipe, QStringLiteral("it is not a regular file but a device or a pipe")},
+        {QStringLiteral("/dev/zero"),
+         QStringLiteral("it is not a regular file but a device or a pipe")},
+        {dir.path(), QStringLiteral("it is a folder, not a file")},
+    };
+    for (const auto& [path, reason] : cases) {
+        const PlotterReadOutcome failed = ReadPlotterFile(path, EnglishLanguage);
+        EXPECT_EQ(failed.ioError,
+                  QStringLiteral("The file \"%1\" could not be read: %2.").arg(path, reason));
+        EXPECT_EQ(failed.drawing.Count(), 0);
+    }
 
     FailingDevice device;
     const PlotterReadOutcome failed = ReadPlotter(device);
     EXPECT_EQ(failed.ioError, QStringLiteral("Input/output error"));
     EXPECT_EQ(failed.drawing.Count(), 0);
     EXPECT_EQ(failed.drawing.DrawingExtent, (DrawingSize{0, 0}));
+}
+
+// Many tiny outlines once took 860 bytes each (40 centre points kept per outline): a drawing
+// keeps at most 32 bytes a vertex and 64 a polyline, all it allocates counted.
+TEST(PlotterReader, ADrawingKeepsLittleMoreThanItsVertices) {
+    constexpr int Outlines = 20000;
+    QByteArray text;
+    for (int i = 0; i < Outlines; ++i) {
+        const QByteArray x = QByteArray::number(i % 100 * 2);
+        const QByteArray y = QByteArray::number(i / 100 * 2);
+        const QByteArray x1 = QByteArray::number(i % 100 * 2 + 1);
+        const QByteArray y1 = QByteArray::number(i / 100 * 2 + 1);
+        text += "PU" + x + ' ' + y + ";\r\nPD" + x1 + ' ' + y + ";\r\nPD" + x1 + ' ' + y1 +
+                ";\r\nPD" + x + ' ' + y1 + ";\r\nPD" + x + ' ' + y + ";\r\n";
+    }
+    const std::size_t before = mallinfo2().uordblks;
+    PlotterReadOutcome read = ReadPlotterText(text);
+    const std::size_t kept = mallinfo2().uordblks - before;
+    ASSERT_EQ(read.drawing.Count(), Outlines);
+    ASSERT_GT(read.drawing.Lines.back().CentreLength, 0);
+    EXPECT_LE(kept, std::size_t(32 * 5 + 64) * Outlines);
 }
 
 TEST(PlotterReader, AFileRemovedWhileOpenIsReadToItsEnd) {
@@ -355,9 +394,9 @@ TEST(PlotterReader, GarbageKeepsTheDrawingsInvariants) {
             ASSERT_GE(line.Area, 0);
             if (!line.Closed()) {
                 ASSERT_EQ(line.Area, 0);
-                ASSERT_TRUE(line.CentrePoints.empty());
+                ASSERT_TRUE(CentrePointsOf(line).empty());
             } else {
-                ASSERT_EQ(line.CentrePoints.size(), 40u);
+                ASSERT_EQ(CentrePointsOf(line).size(), 40u);
             }
         }
     }

@@ -196,6 +196,42 @@ TEST(WordReport, AFailingShowIsReported) {
     EXPECT_EQ(status.message, "no application");
 }
 
+// A control character in the name once came back as "Insert: the character U+0001 cannot be
+// written into a document.": the message now names the field, and no office is started.
+TEST(ReportTexts, AnUnwritableCharacterIsRefusedNamingTheField) {
+    struct Case {
+        const char* name;
+        const char* year;
+        int language;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Li\x01m", "2020", EnglishLanguage,
+         "The text of the field \"River basin\" holds the character U+0001, which cannot be "
+         "written into a report. Correct the text and make the report again."},
+        {"Lim",
+         "20\x1B"
+         "20",
+         SerbianLanguage,
+         "Tekst polja \"Godina\" sadrzi znak U+001B koji se ne moze upisati u izvjestaj. "
+         "Ispravite tekst pa ponovo napravite izvjestaj."},
+    };
+    for (const Case& c : cases) {
+        BasinState s = ReportBasin({{Input::F, 12.5L}}, {{Result::A, 0.5L}});
+        s.BasinName = QString::fromLatin1(c.name);
+        s.BasinYear = QString::fromLatin1(c.year);
+        s.Language = c.language;
+        RecordingOffice word;
+        RecordingOffice sheet;
+        const OfficeStatus wordStatus = WriteWordReport(s, {}, word);
+        const OfficeStatus sheetStatus = WriteSheetReport(s, {}, sheet);
+        EXPECT_EQ(wordStatus.message, QString::fromUtf8(c.message));
+        EXPECT_EQ(sheetStatus.message, QString::fromUtf8(c.message));
+        EXPECT_TRUE(word.Log().Texts().isEmpty());
+        EXPECT_TRUE(sheet.Log().Texts().isEmpty());
+    }
+}
+
 // A negative soil loss once read as "very weak erosion": an uncomputed result is said to be so,
 // in both reports, and no reading is drawn from it.
 TEST(NotComputedResults, BothReportsSayItAndInterpretNothing) {

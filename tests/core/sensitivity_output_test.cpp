@@ -205,7 +205,8 @@ TEST(SensitivityCommand, WritesTheFilesWholeOrReportsWhyNot) {
     const QString nowhere = dir.filePath(QStringLiteral("missing/oat.xlsx"));
     run = SensitivityForFile(Request({"--output", nowhere}));
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_TRUE(run.standardError.contains(nowhere + QStringLiteral(" could not be written")));
+    EXPECT_TRUE(run.standardError.contains(
+        QStringLiteral("The file \"%1\" could not be saved: no such file or folder.").arg(nowhere)));
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 

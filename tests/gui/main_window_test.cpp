@@ -36,7 +36,10 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void init() { QFile::remove(programDir.filePath(LanguageFileName)); }
+    void init() {
+        QFile::remove(programDir.filePath(LanguageFileName));
+        QFile::remove(LanguageFilePath(programDir.path())); // the user's own copy
+    }
 
     void startsEnglishWithoutLanguageFileAndSerbianWithOne() {
         RecordingPrompter prompter;
@@ -45,7 +48,7 @@ private slots:
         QCOMPARE(Child<QAbstractButton>(*english, "Button1")->text(), QStringLiteral("&Results"));
         QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
 
-        QVERIFY(WriteLanguageFile(programDir.filePath(LanguageFileName), SerbianLanguage));
+        QVERIFY(WriteLanguageFile(programDir.filePath(LanguageFileName), SerbianLanguage).ok);
         auto serbian = Open(prompter);
         QCOMPARE(serbian->Language(), SerbianLanguage);
         QCOMPARE(Child<QAbstractButton>(*serbian, "Button5")->text(), QStringLiteral("&Kraj rada"));
@@ -160,6 +163,25 @@ private slots:
         QVERIFY(window->close());
     }
 
+    // The choice that cannot be kept once went unnoticed; the language still changes for the run.
+    void languageThatCannotBeStoredIsReported() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        const QString userFile = LanguageFilePath(programDir.path());
+        const QString folder = QFileInfo(userFile).path();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(QFileInfo(folder).path());
+        QFile blocker(folder); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
+        QCOMPARE(window->Language(), SerbianLanguage);
+        QCOMPARE(prompter.warnings.size(), 1);
+        QVERIFY(prompter.warnings[0].startsWith(
+            QStringLiteral("Fajl \"%1\" nije moguce snimiti: ").arg(userFile)));
+        QVERIFY(QFile::remove(folder));
+    }
+
     void languageSwitchRelabelsAndKeepsContents() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
@@ -169,7 +191,9 @@ private slots:
         QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(),
                  QStringLiteral("Visina bujicne kise"));
         QCOMPARE(window->Field(Input::hb)->text(), QStringLiteral("95"));
-        QCOMPARE(ReadLanguageFile(programDir.filePath(LanguageFileName)), SerbianLanguage);
+        // No portable copy beside the program: the choice goes to the user's own folder.
+        QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
+        QCOMPARE(ReadLanguageFile(LanguageFilePath(programDir.path())), SerbianLanguage);
         window->ApplySettings(AllOutputsSelected(), EnglishLanguage);
         QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(),
                  QStringLiteral("Level of torrent rain"));

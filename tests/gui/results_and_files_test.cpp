@@ -36,7 +36,8 @@ class ResultsAndFilesTest : public QObject {
     static QString ResultsDialogText(TGlavniForm& window) {
         QString text;
         QTimer::singleShot(0, [&text] {
-            if (auto* dialog = qobject_cast<TPregledRezultataDlg*>(QApplication::activeModalWidget())) {
+            if (auto* dialog =
+                    qobject_cast<TPregledRezultataDlg*>(QApplication::activeModalWidget())) {
                 text = dialog->Text();
                 dialog->accept();
             }
@@ -50,7 +51,8 @@ private slots:
         RecordingPrompter prompter;
         auto window = Open(prompter, WorkedExample);
         const QString text = ResultsDialogText(*window);
-        QCOMPARE(text + u'\n', ReadText(QStringLiteral(KORBAL_SOURCE_DIR "/tests/cli/worked-example.en.txt")));
+        QCOMPARE(text + u'\n',
+                 ReadText(QStringLiteral(KORBAL_SOURCE_DIR "/tests/cli/worked-example.en.txt")));
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(window->State().LizSeries.empty()); // emptied once the dialog closed
     }
@@ -60,7 +62,8 @@ private slots:
         auto window = Open(prompter, WorkedExample);
         window->Field(Input::Lv)->setText(QStringLiteral("0"));
         QCOMPARE(ResultsDialogText(*window), QString());
-        QCOMPARE(prompter.warnings, QStringList{QStringLiteral("Data not entered correctly (Lv)!")});
+        QCOMPARE(prompter.warnings,
+                 QStringList{QStringLiteral("Data not entered correctly (Lv)!")});
         QCOMPARE(prompter.captions.last(), QStringLiteral("Results"));
         QCOMPARE(QApplication::focusWidget(), window->Field(Input::Lv));
     }
@@ -70,11 +73,12 @@ private slots:
             const char* what;
             std::function<void(TGlavniForm&)> change;
             std::deque<Answer> answers;
-            const char* focus; // object name of the widget that must hold the focus
+            const char* focus;   // object name of the widget that must hold the focus
             const char* message; // nullptr: no message (the user's answer ended the command)
         };
         const auto set = [](InputTag tag, const char* text) {
-            return [tag, text](TGlavniForm& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
+            return
+                [tag, text](TGlavniForm& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
         };
         const auto cell = [](const char* grid, int row, const char* text) {
             return [grid, row, text](TGlavniForm& w) {
@@ -84,10 +88,22 @@ private slots:
             };
         };
         const Case cases[] = {
-            {"Liz row", cell("StringGrid1", 1, "abc"), {}, "StringGrid1", "Incorrect Liz parameter!"},
-            {"f sum, Cancel", cell("StringGrid2", 0, "1"), {Answer::Cancel}, "StringGrid2", nullptr},
+            {"Liz row",
+             cell("StringGrid1", 1, "abc"),
+             {},
+             "StringGrid1",
+             "Incorrect Liz parameter!"},
+            {"f sum, Cancel",
+             cell("StringGrid2", 0, "1"),
+             {Answer::Cancel},
+             "StringGrid2",
+             nullptr},
             {"fractions, No", set(Input::fp, "0.9"), {Answer::No}, "Edit31", nullptr},
-            {"Hmax", set(Input::Hmax, "500"), {}, "Edit27", "Check data entry for ho, dh, Hmin and Hmax!"},
+            {"Hmax",
+             set(Input::Hmax, "500"),
+             {},
+             "Edit27",
+             "Check data entry for ho, dh, Hmin and Hmax!"},
             {"Hmin", set(Input::Hmin, "100"), {}, "Edit26", "Value for Hmin is too low!"},
         };
         for (const Case& c : cases) {
@@ -166,7 +182,19 @@ private slots:
         window->Field(Input::O)->setText(QStringLiteral("18"));
         prompter.savePath = programDir.filePath(QStringLiteral("missing/dir/basin.sli"));
         window->SaveBasin();
-        QCOMPARE(prompter.warnings, QStringList{QStringLiteral("Error in saving data on the disk.")});
+        QCOMPARE(prompter.warnings.size(), 1);
+        QVERIFY(
+            prompter.warnings[0].startsWith(QStringLiteral("Error in saving data on the disk.\n")));
+        QVERIFY(prompter.warnings[0].contains(QStringLiteral("no such file or folder")));
+        QVERIFY(window->Modified());
+
+        // A NUL in the name once saved to the name cut there and reported success.
+        prompter.savePath = programDir.filePath(QStringLiteral("cut")) + QChar(0) +
+                            QStringLiteral(".sli");
+        window->SaveBasin();
+        QCOMPARE(prompter.warnings.size(), 2);
+        QVERIFY(prompter.warnings[1].endsWith(QStringLiteral("the file name holds a NUL character.")));
+        QVERIFY(!QFile::exists(programDir.filePath(QStringLiteral("cut"))));
         QVERIFY(window->Modified());
     }
 
@@ -198,7 +226,10 @@ private slots:
         window->Field(Input::O)->setText(QStringLiteral("20"));
         prompter.answers = {Answer::Yes};
         window->OpenBasin();
-        QCOMPARE(prompter.warnings.last(), QStringLiteral("Error in reading data from the disk."));
+        QVERIFY(prompter.warnings.last().startsWith(
+            QStringLiteral("Error in reading data from the disk.\nThe file \"%1\" could not be "
+                           "read: line 2 should hold the number of selected results")
+                .arg(path)));
         QVERIFY(window->Modified());
         QVERIFY(!window->Field(Input::O)->isEnabled());
     }

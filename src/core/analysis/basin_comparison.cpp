@@ -310,7 +310,7 @@ QString WriteComparison(const QString& path, const BasinComparison& comparison, 
                 writer->AddRow(row);
             }
             return writer->Finish();
-        });
+        }, language);
     }
     if (failure.isEmpty()) {
         return {};

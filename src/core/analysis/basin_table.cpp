@@ -344,7 +344,7 @@ ResultsRun TableForFiles(const TableRequest& request) {
         failure = writeRows(buffer);
         run.standardOutput = QString::fromUtf8(bytes);
     } else {
-        failure = WriteFileWhole(request.outputPath, writeRows);
+        failure = WriteFileWhole(request.outputPath, writeRows, language);
     }
     run.standardError = messages;
     if (!failure.isEmpty()) {

@@ -2,10 +2,10 @@
 
 #include "data/decimal_separator.h"
 #include "data/number_format.h"
+#include "files/atomic_write.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -374,24 +374,10 @@ std::unique_ptr<TableWriter> TableWriter::Create(DataTableFormat format,
     return std::make_unique<CsvWriter>(columns, device);
 }
 
-QString WriteFileWhole(const QString& path, const std::function<QString(QIODevice&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    QString reason = write(file);
-    // commit() does not look at a failing final flush and would put a short file in place.
-    if (reason.isEmpty() && !file.flush()) {
-        reason = file.errorString();
-    }
-    if (!reason.isEmpty()) {
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return {};
+QString WriteFileWhole(const QString& path, const std::function<QString(QIODevice&)>& write,
+                       int language) {
+    const FileOutcome written = WriteFileAtomically(language, path, write);
+    return written.ok ? QString() : written.message;
 }
 
 } // namespace korbal

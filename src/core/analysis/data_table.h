@@ -49,7 +49,8 @@ public:
 
 // Writes the file whole or not at all: `write` fills the device and returns an empty text or
 // the reason it failed; the file appears only when every byte reached the disk. Returns the
-// reason of a failure, or an empty text.
-QString WriteFileWhole(const QString& path, const std::function<QString(QIODevice&)>& write);
+// message of a failure (naming the file and the reason; WriteFileAtomically), or an empty text.
+QString WriteFileWhole(const QString& path, const std::function<QString(QIODevice&)>& write,
+                       int language);
 
 } // namespace korbal

@@ -4,10 +4,10 @@
 #include "automation/xlsx_package.h"
 #include "data/number_format.h"
 #include "data/text_routines.h"
+#include "files/atomic_write.h"
 #include "sensitivity_model.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 namespace korbal {
@@ -242,26 +242,7 @@ std::optional<TableFormat> TableFormatFor(const QString& path) {
 }
 
 FileOutcome WriteAnalysisFile(const QString& path, const QByteArray& bytes, int language) {
-    const auto failure = [&](const QString& reason) {
-        return FileOutcome::Failure(PickText(language,
-                                             QStringLiteral("Datoteka %1 nije snimljena: %2"),
-                                             QStringLiteral("%1 could not be written: %2"))
-                                        .arg(path, reason));
-    };
-    if (path.isEmpty() || path.contains(QChar(u'\0'))) {
-        return failure(QStringLiteral("invalid file name"));
-    }
-    QSaveFile file(path);
-    // commit() does not notice a failing final flush (a full disk): flush and check first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(reason);
-    }
-    if (!file.commit()) {
-        return failure(file.errorString());
-    }
-    return FileOutcome::Success();
+    return WriteFileAtomically(language, path, bytes);
 }
 
 FileOutcome WriteTables(const QString& path, const std::vector<AnalysisTable>& tables,

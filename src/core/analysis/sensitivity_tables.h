@@ -40,7 +40,8 @@ enum class TableFormat { Csv, Xlsx };
 // .csv or .xlsx in any case; none for another name.
 std::optional<TableFormat> TableFormatFor(const QString& path);
 
-// Writes the bytes whole or not at all; the message says what failed.
+// Writes the bytes whole or not at all (WriteFileAtomically); the message names the file and
+// the reason.
 FileOutcome WriteAnalysisFile(const QString& path, const QByteArray& bytes, int language);
 FileOutcome WriteTables(const QString& path, const std::vector<AnalysisTable>& tables,
                         int language);

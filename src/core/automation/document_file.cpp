@@ -1,10 +1,11 @@
 #include "document_file.h"
 
+#include "files/atomic_write.h"
+#include "files/private_folder.h"
 #include "office_messages.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace korbal {
 
@@ -29,23 +30,8 @@ QString FileNameTitle(const QString& title) {
 } // namespace
 
 OfficeStatus WriteDocumentFile(int language, const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) {
-        return OfficeStatus::Failure(
-            WriteFailedMessage(language, path, QStringLiteral("empty file name")));
-    }
-    // The file system reads a name only up to a NUL, so the document would land in another file.
-    if (path.contains(QChar(u'\0'))) {
-        return OfficeStatus::Failure(
-            WriteFailedMessage(language, path, QStringLiteral("NUL in the file name")));
-    }
-    QSaveFile file(path);
-    // commit() does not report a failing flush of the buffer: on a full disk it would rename a
-    // short file over the old one. The flush is checked first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit()) {
-        return OfficeStatus::Failure(WriteFailedMessage(language, path, file.errorString()));
-    }
-    return OfficeStatus::Success();
+    const FileOutcome written = WriteFileAtomically(language, path, bytes);
+    return written.ok ? OfficeStatus::Success() : OfficeStatus::Failure(written.message);
 }
 
 QString FreeDocumentPath(const QString& directory, const QString& title, const QString& extension) {
@@ -55,7 +41,12 @@ QString FreeDocumentPath(const QString& directory, const QString& title, const Q
                              : QStringLiteral("Korbal - ") + cleaned;
     const QDir dir(directory);
     QString path = dir.filePath(base + u'.' + extension);
-    for (int copy = 2; QFileInfo::exists(path); ++copy) {
+    // A dangling link counts as taken: exists() looks through it.
+    const auto taken = [](const QString& p) {
+        const QFileInfo info(p);
+        return info.exists() || info.isSymLink();
+    };
+    for (int copy = 2; taken(path); ++copy) {
         path = dir.filePath(QStringLiteral("%1 (%2).%3").arg(base).arg(copy).arg(extension));
     }
     return path;
@@ -63,10 +54,16 @@ QString FreeDocumentPath(const QString& directory, const QString& title, const Q
 
 OfficeStatus ShowDocument(int language, DocumentLauncher& launcher, const QString& directory,
                           const QString& title, const QString& extension, const QByteArray& bytes) {
+    const FileOutcome folder = EnsurePrivateFolder(language, directory);
+    if (!folder.ok) {
+        return OfficeStatus::Failure(folder.message);
+    }
+    // Only this user may read a shown document, and it never replaces a file already there.
     const QString path = FreeDocumentPath(directory, title, extension);
-    OfficeStatus written = WriteDocumentFile(language, path, bytes);
+    const FileOutcome written =
+        WriteFileAtomically(language, path, bytes, {.ownerOnly = true, .mustBeNew = true});
     if (!written.ok) {
-        return written;
+        return OfficeStatus::Failure(written.message);
     }
     if (!launcher.Open(path)) {
         return OfficeStatus::Failure(

@@ -8,8 +8,7 @@
 
 namespace korbal {
 
-// Writes the bytes through a temporary file renamed over path only when every byte is written,
-// so a failure leaves no half-written document behind.
+// Writes the bytes atomically: a failure leaves the previous file (or none) and says why.
 OfficeStatus WriteDocumentFile(int language, const QString& path, const QByteArray& bytes);
 
 // A file name in directory that no file has yet: "Korbal - title.extension", then with " (2)",
@@ -17,7 +16,8 @@ OfficeStatus WriteDocumentFile(int language, const QString& path, const QByteArr
 // any desktop, so the name tells the user what the document is wherever it is copied.
 QString FreeDocumentPath(const QString& directory, const QString& title, const QString& extension);
 
-// Keeps the bytes in a new file of directory and asks the launcher to open it. When nothing
+// Keeps the bytes in a new file, readable by the user alone, of directory (a folder only the user
+// may enter, see EnsurePrivateFolder) and asks the launcher to open it. When nothing
 // opens it the error names the file, so the user can still find the document.
 OfficeStatus ShowDocument(int language, DocumentLauncher& launcher, const QString& directory,
                           const QString& title, const QString& extension, const QByteArray& bytes);

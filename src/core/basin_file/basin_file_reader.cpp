@@ -4,9 +4,9 @@
 #include "code_page_1250.h"
 #include "data/number_parsing.h"
 #include "data/text_routines.h"
+#include "files/regular_file.h"
 #include "line_reader.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace korbal {
@@ -33,7 +33,11 @@ bool EqualsIgnoringAsciiCase(const QString& a, const QString& b) {
 
 class BasinReader {
 public:
-    BasinReader(const QString& text, BasinSnapshot& basin) : in_(text), basin_(basin) {}
+    BasinReader(const QByteArray& bytes, BasinSnapshot& basin, int language)
+        : in_(bytes), basin_(basin), language_(language) {}
+
+    // Why the reading stopped, naming the line: empty after a successful read.
+    const QString& Failure() const { return failure_; }
 
     bool Read() {
         const QString first = in_.ReadLine();
@@ -42,7 +46,9 @@ public:
         if (current) {
             basin_.selectedOutputs.fill(false);
             long long count = 0;
-            if (!ReadCount(count)) {
+            if (!ReadCount(count, Pick(QStringLiteral("broj izabranih rezultata (cijeli broj)"),
+                                       QStringLiteral("the number of selected results (a whole "
+                                                      "number)")))) {
                 return false;
             }
             for (long long i = 0; i < count && !in_.AtEnd(); ++i) {
@@ -90,15 +96,27 @@ private:
         }
     }
 
+    QString Pick(const QString& serbian, const QString& english) const {
+        return PickText(language_, serbian, english);
+    }
+
+    bool Expected(const QString& what) {
+        failure_ = Pick(QStringLiteral("linija %1 treba da sadrzi %2"),
+                        QStringLiteral("line %1 should hold %2"))
+                       .arg(in_.LineNumber())
+                       .arg(what);
+        return false;
+    }
+
     // A count past the end of the file reads as 0; a line that is no whole number fails.
-    bool ReadCount(long long& count) {
+    bool ReadCount(long long& count, const QString& what) {
         if (in_.AtEnd()) {
             count = 0;
             return true;
         }
         const auto value = TryParseInteger(in_.ReadLine());
         count = value.value_or(0);
-        return value.has_value();
+        return value.has_value() || Expected(what);
     }
 
     void ReadField(InputTag tag) {
@@ -111,17 +129,34 @@ private:
         if (!required_[tag]) {
             return true;
         }
+        const QString name = tag == Input::Liz ? QStringLiteral("Liz") : QStringLiteral("f");
         long long count = 0;
-        if (!ReadCount(count)) {
+        if (!ReadCount(count, Pick(QStringLiteral("broj redova tabele \"%1\" (cijeli broj)"),
+                                   QStringLiteral("the number of rows of the table \"%1\" (a "
+                                                  "whole number)"))
+                                  .arg(name))) {
             return false;
         }
-        // A count beyond the lines left cannot be filled anyway; bounding it keeps a damaged
-        // count from building millions of empty rows.
+        // A count the rest of the file cannot hold is damage, found before any row is built.
+        // The current layout may lose its last, empty entry row when the file has no final
+        // line end, hence one more.
         const long long left = in_.Remaining();
+        if (count > left + (current ? 1 : 0)) {
+            failure_ = Pick(QStringLiteral("linija %1 daje tabeli \"%2\" %3 redova, a slijedi "
+                                           "samo %4 linija"),
+                            QStringLiteral("line %1 gives the table \"%2\" %3 rows, but only %4 "
+                                           "lines follow"))
+                           .arg(in_.LineNumber())
+                           .arg(name)
+                           .arg(count)
+                           .arg(left);
+            return false;
+        }
         rows.clear();
         if (current) {
             // A count of 0 still leaves the table its entry row, but reads no line for it.
-            const long long r = std::min(std::max(count, 0LL), left + 1);
+            const long long r = std::max(count, 0LL);
+            rows.reserve(qsizetype(std::max(r, 1LL)));
             for (long long row = 0; row < r; ++row) {
                 rows << in_.ReadLine();
             }
@@ -129,7 +164,8 @@ private:
                 rows << QString();
             }
         } else {
-            const long long n = std::min(std::max(count, 0LL), left);
+            const long long n = std::max(count, 0LL);
+            rows.reserve(qsizetype(n + 1));
             for (long long row = 0; row < n; ++row) {
                 rows << in_.ReadLine();
             }
@@ -145,7 +181,14 @@ private:
             if (!in_.AtEnd()) {
                 const auto value = TryParseNumberWithSeparator(in_.ReadLine(), u'.');
                 if (!value) {
-                    return false;
+                    static const char* const symbols[] = {"", "Y", "Xa", "\u03C6"};
+                    return Expected(
+                        Pick(QStringLiteral("udio kategorije %1 koeficijenta %2 (broj sa \".\" "
+                                            "kao decimalnim separatorom)"),
+                             QStringLiteral("the share of category %1 of the coefficient %2 (a "
+                                            "number with \".\" as the decimal separator)"))
+                            .arg(category)
+                            .arg(QString::fromUtf8(symbols[table])));
                 }
                 share = *value;
             }
@@ -168,27 +211,44 @@ private:
 
     LineReader in_;
     BasinSnapshot& basin_;
+    int language_;
     Flags27 required_{};
+    QString failure_;
 };
 
 } // namespace
 
+namespace {
+
+// The reason a file's content cannot be read, or empty when it was read.
+QString ReadBasinContent(const QByteArray& bytes, BasinSnapshot& basin, int language) {
+    BasinReader reader(bytes, basin, language);
+    reader.Read();
+    return reader.Failure();
+}
+
+} // namespace
+
 FileOutcome ReadBasin(const QByteArray& bytes, BasinSnapshot& basin, int language) {
-    BasinReader reader(DecodeCodePage1250(bytes), basin);
-    return reader.Read() ? FileOutcome::Success() : FileOutcome::Failure(ReadErrorMessage(language));
+    const QString failure = ReadBasinContent(bytes, basin, language);
+    if (failure.isEmpty()) {
+        return FileOutcome::Success();
+    }
+    return FileOutcome::Failure(ReadErrorMessage(language) + u'\n' + failure.left(1).toUpper() +
+                                failure.mid(1) + u'.');
 }
 
 FileOutcome LoadBasinFile(const QString& path, BasinSnapshot& basin, int language) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxBasinFileSize) {
-        return FileOutcome::Failure(ReadErrorMessage(language));
+    const FileBytes read = ReadRegularFile(language, path, MaxBasinFileSize);
+    if (!read.outcome.ok) {
+        return FileOutcome::Failure(ReadErrorMessage(language) + u'\n' + read.outcome.message);
     }
-    const QByteArray bytes = file.read(MaxBasinFileSize + 1);
-    if (bytes.size() > MaxBasinFileSize || file.error() != QFileDevice::NoError) {
-        return FileOutcome::Failure(ReadErrorMessage(language));
+    const QString failure = ReadBasinContent(read.bytes, basin, language);
+    if (failure.isEmpty()) {
+        return FileOutcome::Success();
     }
-    file.close();
-    return ReadBasin(bytes, basin, language);
+    return FileOutcome::Failure(ReadErrorMessage(language) + u'\n' +
+                                ReadFailureMessage(language, path, failure));
 }
 
 } // namespace korbal

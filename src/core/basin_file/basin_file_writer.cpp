@@ -4,8 +4,7 @@
 #include "code_page_1250.h"
 #include "data/number_format.h"
 #include "data/text_routines.h"
-
-#include <QSaveFile>
+#include "files/atomic_write.h"
 
 namespace korbal {
 
@@ -106,8 +105,9 @@ EncodedBasin EncodeBasin(const BasinSnapshot& basin, int language) {
     }
     const QString name = TrimSpaces(basin.name);
     const QString year = TrimSpaces(basin.year);
-    if (out.Check(name, PickText(language, QStringLiteral("Naziv sliva"),
-                                 QStringLiteral("River basin")), true) &&
+    if (out.Check(name,
+                  PickText(language, QStringLiteral("Naziv sliva"), QStringLiteral("River basin")),
+                  true) &&
         out.Check(year, PickText(language, QStringLiteral("Godina"), QStringLiteral("Year")),
                   true)) {
         out.Line(name + u'\t' + year);
@@ -125,9 +125,9 @@ EncodedBasin EncodeBasin(const BasinSnapshot& basin, int language) {
         out.Line(QString::number(rows.size()));
         for (qsizetype row = 0; row < rows.size(); ++row) {
             out.Line(rows[row],
-                      PickText(language, QStringLiteral("%1, red %2"), QStringLiteral("%1, row %2"))
-                          .arg(tag == Input::Liz ? QStringLiteral("Liz") : QStringLiteral("f"))
-                          .arg(row + 1));
+                     PickText(language, QStringLiteral("%1, red %2"), QStringLiteral("%1, row %2"))
+                         .arg(tag == Input::Liz ? QStringLiteral("Liz") : QStringLiteral("f"))
+                         .arg(row + 1));
         }
     };
     const auto shares = [&](InputTag tag, CoefficientTable table) {
@@ -163,16 +163,10 @@ FileOutcome SaveBasinFile(const QString& path, const BasinSnapshot& basin, int l
     if (!encoded.outcome.ok) {
         return encoded.outcome;
     }
-    QSaveFile file(path);
-    // commit() does not look at a failure of the final flush (a full disk, say) and would put
-    // the truncated file in place of the previous one: flush first and give up on failure.
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() ||
-        !file.flush()) {
-        file.cancelWriting();
-        return FileOutcome::Failure(SaveErrorMessage(language));
-    }
-    if (!file.commit()) {
-        return FileOutcome::Failure(SaveErrorMessage(language));
+    const FileOutcome written = WriteFileAtomically(language, path, encoded.bytes);
+    if (!written.ok) {
+        // The program's sentence first, then which file and why.
+        return FileOutcome::Failure(SaveErrorMessage(language) + u'\n' + written.message);
     }
     return FileOutcome::Success();
 }

@@ -17,8 +17,8 @@ struct EncodedBasin {
 };
 EncodedBasin EncodeBasin(const BasinSnapshot& basin, int language);
 
-// Writes through a temporary file renamed over the target only when every byte is written, so
-// a failed save leaves the previous file as it was.
+// Writes atomically, so a failed save leaves the previous file as it was; the failure message is
+// the save error followed by the file and the reason.
 FileOutcome SaveBasinFile(const QString& path, const BasinSnapshot& basin, int language);
 
 // The file name a save proposes: the trimmed name, " (year)" when there is a year, with the

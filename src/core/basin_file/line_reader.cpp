@@ -1,24 +1,50 @@
 #include "line_reader.h"
 
+#include "code_page_1250.h"
+
 namespace korbal {
 
-LineReader::LineReader(const QString& text) {
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n') {
-            lines_ << text.mid(start, i - start);
-            if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
-                ++i;
-            }
-            start = i + 1;
-        }
+namespace {
+
+// The first CR or LF from position on, or end.
+qsizetype LineEnd(const char* data, qsizetype position, qsizetype end) {
+    while (position < end && data[position] != '\r' && data[position] != '\n') {
+        ++position;
     }
-    if (start < n) {
-        lines_ << text.mid(start);
-    }
+    return position;
 }
 
-QString LineReader::ReadLine() { return AtEnd() ? QString() : lines_[next_++]; }
+} // namespace
+
+qsizetype LineReader::Remaining() const {
+    const char* data = bytes_.constData();
+    const qsizetype end = bytes_.size();
+    qsizetype count = 0;
+    for (qsizetype p = next_; p < end; ++count) {
+        p = LineEnd(data, p, end);
+        if (p < end && data[p] == '\r' && p + 1 < end && data[p + 1] == '\n') {
+            ++p;
+        }
+        ++p;
+    }
+    return count;
+}
+
+QString LineReader::ReadLine() {
+    ++lineNumber_;
+    if (AtEnd()) {
+        return QString();
+    }
+    const char* data = bytes_.constData();
+    const qsizetype end = bytes_.size();
+    const qsizetype stop = LineEnd(data, next_, end);
+    const QString line = DecodeCodePage1250(QByteArray::fromRawData(data + next_, stop - next_));
+    next_ = stop;
+    if (next_ < end && data[next_] == '\r' && next_ + 1 < end && data[next_ + 1] == '\n') {
+        ++next_;
+    }
+    ++next_;
+    return line;
+}
 
 } // namespace korbal

@@ -82,6 +82,12 @@ PercentageEntryOutcome AcceptPercentages(CoefficientTable table, const QStringLi
         }
         values.push_back(ParseNumber(text));
         sum += values.back();
+        // A percentage (or a total) beyond the range of numbers cannot be scaled to 100.
+        if (!std::isfinite(sum)) {
+            return StayOpen(row, caption,
+                            PickText(language, QStringLiteral("Procenat nije ispravno unesen."),
+                                     QStringLiteral("Percentage incorrectly entered.")));
+        }
     }
     if (sum == 0) {
         return StayOpen(1, caption,

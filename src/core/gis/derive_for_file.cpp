@@ -4,10 +4,10 @@
 #include "basin_file/basin_file_writer.h"
 #include "data/text_routines.h"
 #include "derive_map.h"
+#include "files/atomic_write.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -67,12 +67,7 @@ std::vector<long long> RoundToTotal(const std::vector<long double>& parts, long 
 }
 
 bool SaveBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(EnglishLanguage, path, bytes).ok;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "drawing_painter.h"
 
+#include "line_measures.h"
 #include "line_tracing.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ QImage DrawingPainter::Paint(int reference, int object, bool centreLine) const {
     };
     const TLinija* selected = drawing_.At(object);
     if (selected != nullptr && centreLine && selected->Area > 0) {
-        Trace(selected->CentrePoints, view_, ViewWidth, ViewHeight, [&](int x, int y) {
+        Trace(CentrePointsOf(*selected), view_, ViewWidth, ViewHeight, [&](int x, int y) {
             if (lastLine_[std::size_t(y) * ViewWidth + x] <= object) {
                 reinterpret_cast<QRgb*>(image.scanLine(y))[x] = Red;
             }

@@ -12,9 +12,13 @@ namespace {
 
 constexpr int CentrePointCount = 40;
 
-std::int64_t Round(long double value) { return RoundToEven(value); }
+std::int64_t Round(long double value) {
+    return RoundToEven(value);
+}
 
-long double Distance(long double dx, long double dy) { return std::sqrt(dx * dx + dy * dy); }
+long double Distance(long double dx, long double dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 // Widens [left, right] by the crossing of the edge a-b with the scan line at y.
 void Cross(const DrawingPoint& a, const DrawingPoint& b, std::int64_t y, std::int64_t& left,
@@ -93,6 +97,10 @@ std::vector<CentrePoint> CentreLine(const std::vector<DrawingPoint>& points) {
     return centre;
 }
 
+std::vector<CentrePoint> CentrePointsOf(const TLinija& line) {
+    return line.Closed() ? CentreLine(line.Points) : std::vector<CentrePoint>();
+}
+
 void MeasureLine(TLinija& line) {
     const std::vector<DrawingPoint>& p = line.Points;
     long double length = 0;
@@ -103,7 +111,6 @@ void MeasureLine(TLinija& line) {
     line.Length = length;
     line.Area = 0;
     line.CentreLength = 0;
-    line.CentrePoints.clear();
     if (line.Closed()) {
         long double area = 0;
         for (std::size_t k = 1; k < p.size(); ++k) {
@@ -111,11 +118,11 @@ void MeasureLine(TLinija& line) {
                     (long double)p[k].x * (long double)p[k - 1].y;
         }
         line.Area = std::fabs(area) / 2;
-        line.CentrePoints = CentreLine(p);
+        const std::vector<CentrePoint> points = CentreLine(p);
         long double centre = 0;
-        for (std::size_t m = 1; m < line.CentrePoints.size(); ++m) {
-            const CentrePoint& a = line.CentrePoints[m - 1];
-            const CentrePoint& b = line.CentrePoints[m];
+        for (std::size_t m = 1; m < points.size(); ++m) {
+            const CentrePoint& a = points[m - 1];
+            const CentrePoint& b = points[m];
             centre += Distance((long double)(b.x - a.x), (long double)(b.y - a.y));
         }
         line.CentreLength = centre;

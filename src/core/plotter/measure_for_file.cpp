@@ -2,13 +2,14 @@
 
 #include "data/number_format.h"
 #include "drawing_painter.h"
+#include "files/atomic_write.h"
 #include "gis/vector_measurable.h"
 #include "gis/vector_reader.h"
 #include "measure_selection.h"
 #include "plotter_reader.h"
 
+#include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 
 namespace korbal {
 
@@ -54,11 +55,20 @@ bool PositionsWithin(const MeasureRequest& request, int count, MeasureRun& run) 
 
 // Through a temporary file, so that a failing write leaves no half picture behind.
 void WritePicture(const QImage& picture, const MeasureRequest& request, MeasureRun& run) {
-    QSaveFile file(request.pngPath);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.flush() ||
-        !file.commit()) {
+    // Encoded in memory first, so that the file is written whole or not at all.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
         run.exitCode = 1;
-        run.standardError += request.pngPath + QStringLiteral(": cannot be written\n");
+        run.standardError += WriteFailureMessage(request.language, request.pngPath,
+                                                 QStringLiteral("PNG encoding failed")) +
+                             u'\n';
+    } else if (const FileOutcome written =
+                   WriteFileAtomically(request.language, request.pngPath, png);
+               !written.ok) {
+        run.exitCode = 1;
+        run.standardError += written.message + u'\n';
     }
 }
 
@@ -134,10 +144,10 @@ MeasureRun MeasureForFile(const MeasureRequest& request) {
             QStringLiteral("korbal: --layer and --units go with GIS layers and CAD drawings\n");
         return run;
     }
-    const PlotterReadOutcome read = ReadPlotterFile(request.path);
+    const PlotterReadOutcome read = ReadPlotterFile(request.path, request.language);
     if (!read.ioError.isEmpty()) {
         run.exitCode = 1;
-        run.standardError = request.path + QStringLiteral(": ") + read.ioError + u'\n';
+        run.standardError = read.ioError + u'\n';
         return run;
     }
     const PlotterDrawing& drawing = read.drawing;

@@ -1,5 +1,7 @@
 #include "plotter_reader.h"
 
+#include "files/regular_file.h"
+
 #include "coordinate_reader.h"
 #include "data/text_routines.h"
 #include "line_measures.h"
@@ -104,7 +106,7 @@ private:
         ymax_ = std::max(ymax_, y);
     }
 
-    std::vector<TLinija> lines_;
+    std::deque<TLinija> lines_;
     std::vector<DrawingPoint> current_;
     bool started_ = false;
     std::int32_t xmin_ = 0, xmax_ = 0, ymin_ = 0, ymax_ = 0;
@@ -190,14 +192,19 @@ PlotterReadOutcome ReadPlotter(QIODevice& device) {
     return outcome;
 }
 
-PlotterReadOutcome ReadPlotterFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+PlotterReadOutcome ReadPlotterFile(const QString& path, int language) {
+    QFile file;
+    const FileOutcome opened = OpenRegularFile(language, path, file);
+    if (!opened.ok) {
         PlotterReadOutcome outcome;
-        outcome.ioError = file.errorString();
+        outcome.ioError = opened.message;
         return outcome;
     }
-    return ReadPlotter(file);
+    PlotterReadOutcome outcome = ReadPlotter(file);
+    if (!outcome.ioError.isEmpty()) {
+        outcome.ioError = ReadFailureMessage(language, path, outcome.ioError);
+    }
+    return outcome;
 }
 
 QString PlotterReadErrorMessage(int language) {

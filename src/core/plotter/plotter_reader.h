@@ -15,7 +15,7 @@ struct PlotterReadOutcome {
     // A faulty PU or PD line, or a second pen-up move in a row, ended the reading.
     bool faultyLine = false;
     int faultyLineNumber = 0; // 1-based, counted by line ends; 0 without a faulty line
-    QString ioError;          // the platform's text; the drawing is then empty
+    QString ioError; // the message naming the file and the reason; the drawing is then empty
 };
 
 // Reads the plotter dialect: one PU or PD command per line, lines ending at CR (CR LF
@@ -24,7 +24,8 @@ struct PlotterReadOutcome {
 // drawing is moved so that its smallest x and y are 0, and every polyline is measured.
 // Memory stays within the drawing's own size, whatever the lines' lengths.
 PlotterReadOutcome ReadPlotter(QIODevice& device);
-PlotterReadOutcome ReadPlotterFile(const QString& path);
+// Reads only a regular file: a pipe or a device is refused at once rather than waited on.
+PlotterReadOutcome ReadPlotterFile(const QString& path, int language = 2);
 
 // The texts of the reading's failures, for the message box and the command line.
 QString PlotterReadErrorMessage(int language);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace korbal {
@@ -21,13 +22,14 @@ struct CentrePoint {
     friend bool operator==(const CentrePoint&, const CentrePoint&) = default;
 };
 
-// One polyline of a plotter drawing with its measures in plotter units.
+// One polyline of a plotter drawing with its measures in plotter units. The centre line's
+// points are not kept (40 points would outweigh a small outline many times over): they are
+// computed again for the one polyline shown with them (CentrePointsOf).
 struct TLinija {
-    std::vector<DrawingPoint> Points;       // file order; at least one
-    std::vector<CentrePoint> CentrePoints;  // empty, or 40 points for a closed polyline
-    long double Length = 0;                 // sum of the segment lengths
-    long double Area = 0;                   // enclosed area; 0 when open
-    long double CentreLength = 0;           // length through CentrePoints; 0 without them
+    std::vector<DrawingPoint> Points; // file order; at least one
+    long double Length = 0;           // sum of the segment lengths
+    long double Area = 0;             // enclosed area; 0 when open
+    long double CentreLength = 0;     // length of the centre line; 0 without one
 
     bool Closed() const { return !Points.empty() && Points.front() == Points.back(); }
 };
@@ -41,7 +43,8 @@ struct DrawingSize {
 };
 
 struct PlotterDrawing {
-    std::vector<TLinija> Lines;
+    // A deque grows without copying what it holds, so reading never needs twice the drawing.
+    std::deque<TLinija> Lines;
     DrawingSize DrawingExtent;
 
     int Count() const { return static_cast<int>(Lines.size()); }

@@ -6,6 +6,7 @@
 #include "data/text_routines.h"
 #include "interpretation.h"
 #include "report_items.h"
+#include "report_text_check.h"
 #include "report_texts.h"
 
 namespace korbal {
@@ -203,6 +204,9 @@ void SheetReport::Coefficient(const InputItem& item) {
 
 OfficeStatus WriteSheetReport(const BasinState& state, const ReportOptions& options,
                               OfficeSuite& office) {
+    if (OfficeStatus texts = CheckReportTexts(state); !texts.ok) {
+        return texts;
+    }
     OfficeResult<std::unique_ptr<Spreadsheet>> started = office.StartSpreadsheet();
     if (!started.status.ok) {
         return started.status;

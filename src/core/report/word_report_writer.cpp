@@ -5,6 +5,7 @@
 #include "interpretation.h"
 #include "land_use_sentence.h"
 #include "report_items.h"
+#include "report_text_check.h"
 #include "report_texts.h"
 #include "word_typist.h"
 
@@ -213,6 +214,9 @@ void WordReport::Result(const ResultItem& item) {
 
 OfficeStatus WriteWordReport(const BasinState& state, const ReportOptions& options,
                              OfficeSuite& office) {
+    if (OfficeStatus texts = CheckReportTexts(state); !texts.ok) {
+        return texts;
+    }
     OfficeResult<std::unique_ptr<WordProcessor>> started = office.StartWordProcessor();
     if (!started.status.ok) {
         return started.status;

@@ -52,7 +52,7 @@ ResultsRun ComputeBasinFile(const QString& path, int language, Prompter& prompte
     const FileOutcome loaded = LoadBasinFile(path, window, language);
     if (!loaded.ok) {
         run.exitCode = 1;
-        run.standardError = path + QStringLiteral(": ") + loaded.message + u'\n';
+        run.standardError = loaded.message + u'\n'; // it names the file
         return run;
     }
     for (const QString& symbol : ApplyOverrides(window, overrides)) {

@@ -10,6 +10,7 @@
 #include "coefficients/percentage_entry.h"
 #include "data/number_format.h"
 #include "data/text_routines.h"
+#include "files/private_folder.h"
 #include "main_window/field_text.h"
 #include "report/save_document_as.h"
 
@@ -265,7 +266,7 @@ void TUnosKoeficijenataDlg::BitBtn4Click() {
 void TUnosKoeficijenataDlg::BitBtn1Click() {
     const WaitCursor wait;
     DesktopLauncher launcher;
-    DocumentOffice documents(language_, launcher, QDir::tempPath());
+    DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
     const OfficeStatus status =
         ExportTableToWordProcessor(office_ ? *office_ : documents, language_, table_, FieldTexts());
     if (!status.ok) {
@@ -276,7 +277,7 @@ void TUnosKoeficijenataDlg::BitBtn1Click() {
 void TUnosKoeficijenataDlg::BitBtn2Click() {
     const WaitCursor wait;
     DesktopLauncher launcher;
-    DocumentOffice documents(language_, launcher, QDir::tempPath());
+    DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
     const OfficeStatus status =
         ExportTableToSpreadsheet(office_ ? *office_ : documents, language_, table_, FieldTexts());
     if (!status.ok) {

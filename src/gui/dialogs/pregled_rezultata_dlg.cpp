@@ -8,6 +8,7 @@
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/osjetljivost_dlg.h"
 #include "dialogs/uporedjenje_dlg.h"
+#include "files/private_folder.h"
 #include "report/detaljni_izvjestaj_dlg.h"
 #include "results/results_text.h"
 #include "ui_pregled_rezultata_dlg.h"
@@ -114,7 +115,7 @@ void TPregledRezultataDlg::CompareBtnClick() {
 
 void TPregledRezultataDlg::ReportBtnClick() {
     DesktopLauncher launcher;
-    DocumentOffice documents(state_.Language, launcher, QDir::tempPath());
+    DocumentOffice documents(state_.Language, launcher, ShownDocumentsFolder());
     const int language = state_.Language;
     DialogPrompter dialogs(this, [language] { return language; });
     TDetaljniIzvjestajDlg dialog(state_, office_ ? *office_ : documents,

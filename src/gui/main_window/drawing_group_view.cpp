@@ -201,12 +201,11 @@ void DrawingGroupView::UnitChange() {
 }
 
 void DrawingGroupView::ReadPlotterDrawing(const QString& path) {
-    PlotterReadOutcome outcome = ReadPlotterFile(path);
-    drawing_ = std::make_unique<PlotterMeasurable>(std::move(outcome.drawing));
     const int language = services_.language();
+    PlotterReadOutcome outcome = ReadPlotterFile(path, language);
+    drawing_ = std::make_unique<PlotterMeasurable>(std::move(outcome.drawing));
     if (!outcome.ioError.isEmpty()) {
-        services_.prompter->ShowWarning(PlotterLoadingCaption(language),
-                                        path + QStringLiteral(": ") + outcome.ioError);
+        services_.prompter->ShowWarning(PlotterLoadingCaption(language), outcome.ioError);
     } else if (outcome.faultyLine) {
         QApplication::beep();
         services_.prompter->ShowWarning(PlotterLoadingCaption(language),

@@ -343,7 +343,11 @@ void TGlavniForm::ApplySettings(const Flags22& selection, int language) {
     state_.SelectedOutputs = selection;
     state_.Language = language;
     help_->SetHelpFile(HelpFilePath(language, programDirectory_));
-    WriteLanguageFile(LanguageFilePath(programDirectory_), language); // errors are ignored
+    const FileOutcome written = WriteLanguageFile(LanguageFilePath(programDirectory_), language);
+    if (!written.ok) {
+        // The language changes for this run all the same; the user learns it will not last.
+        Ask().ShowWarning(QStringLiteral("Korbal"), written.message);
+    }
     ApplyLanguage();
     UpdateInputFields();
 }
