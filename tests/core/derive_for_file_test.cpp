@@ -50,7 +50,7 @@ TEST(LayerSpec, SplitsPathLayerAndFid) {
     const QString file = dir.filePath(QStringLiteral("a.gpkg"));
     QFile(file).open(QIODevice::WriteOnly);
     struct Case {
-        QString spec, path, layer;
+        QString text, path, layer;
         std::optional<long long> fid;
         bool ok;
     };
@@ -67,7 +67,7 @@ TEST(LayerSpec, SplitsPathLayerAndFid) {
           Case{file + QStringLiteral("#x"), QString(), QString(), {}, false}}) {
         QString path, layer;
         std::optional<long long> fid;
-        EXPECT_EQ(ParseLayerSpec(c.spec, path, layer, fid), c.ok) << c.spec.toStdString();
+        EXPECT_EQ(ParseLayerSpec(c.text, path, layer, fid), c.ok) << c.text.toStdString();
         if (c.ok) {
             EXPECT_EQ(path, c.path);
             EXPECT_EQ(layer, c.layer);

@@ -35,26 +35,26 @@ inline void WriteLayers(const QString& path, const char* driverName,
     GDALDatasetUniquePtr dataset(
         driver->Create(path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr));
     ASSERT_TRUE(dataset) << CPLGetLastErrorMsg();
-    for (const TestLayer& spec : layers) {
+    for (const TestLayer& wanted : layers) {
         OGRSpatialReference srs;
-        if (spec.epsg != 0) {
-            ASSERT_EQ(srs.importFromEPSG(spec.epsg), OGRERR_NONE);
+        if (wanted.epsg != 0) {
+            ASSERT_EQ(srs.importFromEPSG(wanted.epsg), OGRERR_NONE);
             srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
         }
-        OGRLayer* layer = dataset->CreateLayer(spec.name.c_str(), spec.epsg != 0 ? &srs : nullptr,
-                                               wkbUnknown, nullptr);
+        OGRLayer* layer = dataset->CreateLayer(
+            wanted.name.c_str(), wanted.epsg != 0 ? &srs : nullptr, wkbUnknown, nullptr);
         ASSERT_NE(layer, nullptr) << CPLGetLastErrorMsg();
         OGRFieldDefn field("name", OFTString);
         ASSERT_EQ(layer->CreateField(&field), OGRERR_NONE);
-        for (const TestFeature& spec : spec.features) {
+        for (const TestFeature& item : wanted.features) {
             OGRFeature feature(layer->GetLayerDefn());
-            if (!spec.name.empty()) {
-                feature.SetField("name", spec.name.c_str());
+            if (!item.name.empty()) {
+                feature.SetField("name", item.name.c_str());
             }
             OGRGeometry* geometry = nullptr;
-            ASSERT_EQ(OGRGeometryFactory::createFromWkt(spec.wkt.c_str(), nullptr, &geometry),
+            ASSERT_EQ(OGRGeometryFactory::createFromWkt(item.wkt.c_str(), nullptr, &geometry),
                       OGRERR_NONE)
-                << spec.wkt;
+                << item.wkt;
             feature.SetGeometryDirectly(geometry);
             ASSERT_EQ(layer->CreateFeature(&feature), OGRERR_NONE) << CPLGetLastErrorMsg();
         }

@@ -111,9 +111,9 @@ void ApplyDerived(const DerivedTexts& texts, BasinSnapshot& basin) {
     }
 }
 
-bool ParseLayerSpec(const QString& spec, QString& path, QString& layer,
+bool ParseLayerSpec(const QString& text, QString& path, QString& layer,
                     std::optional<long long>& fid) {
-    path = spec;
+    path = text;
     layer.clear();
     fid.reset();
     const qsizetype hash = path.lastIndexOf(u'#');

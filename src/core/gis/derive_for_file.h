@@ -27,7 +27,7 @@ void ApplyDerived(const DerivedTexts& texts, BasinSnapshot& basin);
 
 // "PATH", "PATH:LAYER", "PATH#FID" or "PATH:LAYER#FID"; a ":" belongs to the path when the
 // part before it is not an existing file (a Windows drive, say). False for a bad FID.
-bool ParseLayerSpec(const QString& spec, QString& path, QString& layer,
+bool ParseLayerSpec(const QString& text, QString& path, QString& layer,
                     std::optional<long long>& fid);
 
 struct DeriveCommand {
