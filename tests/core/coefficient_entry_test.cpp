@@ -14,7 +14,7 @@ namespace {
 
 using testing::ScriptedPrompter;
 
-QStringList Texts(std::initializer_list<const char*> texts, int rows) {
+QStringList Texts(const std::vector<const char*>& texts, int rows) {
     QStringList list;
     for (const char* text : texts) {
         list << QString::fromUtf8(text);
@@ -239,7 +239,8 @@ TEST(NormaliseToHundredths, ExactHalvesGoToTheEvenHundredth) {
 
 // Once stored as a share of -92233720368547758.08: the scaling overflowed the rounding.
 TEST(PercentageEntryExtremes, SharesStayWithinAHundredAndAddUpToIt) {
-    const std::pair<std::initializer_list<const char*>, QStringList> cases[] = {
+    // Vectors, not initializer lists: a list's array would end with the pair's initialisation.
+    const std::pair<std::vector<const char*>, QStringList> cases[] = {
         {{"1e4929"}, {"100"}},
         {{"1e4929", "3e4929"}, {"25", "75"}},
         {{"1.1e4932", "1e-4940"}, {"100", "0"}},

@@ -31,10 +31,18 @@ execute_process(COMMAND readelf -d ${OUT}/root/usr/bin/korbal OUTPUT_VARIABLE dy
 # (No "[" in the matches: CMake's lists do not split inside brackets.)
 string(REGEX MATCHALL "lib[A-Za-z0-9_+]+\\.so\\.[0-9]+" needed "${dynamic}")
 foreach(entry ${needed})
-    # libQt6Core.so.6 comes in libqt6core6, libgcc_s.so.1 in libgcc-s1.
-    string(REGEX REPLACE "^lib(.+)\\.so\\.([0-9]+)$" "lib\\1\\2" package "${entry}")
-    string(TOLOWER "${package}" package)
-    string(REPLACE "_" "-" package "${package}")
+    # The package that installed the library on this machine (libz.so.1 is zlib1g's); where
+    # dpkg does not know it, the usual name: libQt6Core.so.6 in libqt6core6.
+    execute_process(COMMAND dpkg -S "*/${entry}" OUTPUT_VARIABLE owner RESULT_VARIABLE found
+        ERROR_QUIET)
+    # (Only the multiarch copy: libc6-i386 also holds a libm.so.6.)
+    if(found EQUAL 0 AND owner MATCHES "(^|\n)([^:,\n ]+)[^\n]*-linux-gnu/")
+        set(package "${CMAKE_MATCH_2}")
+    else()
+        string(REGEX REPLACE "^lib(.+)\\.so\\.([0-9]+)$" "lib\\1\\2" package "${entry}")
+        string(TOLOWER "${package}" package)
+        string(REPLACE "_" "-" package "${package}")
+    endif()
     string(FIND "${fields}" "${package}" at)
     if(NOT package STREQUAL "libm6" AND at EQUAL -1)
         message(FATAL_ERROR "korbal needs ${entry}, the package does not depend on ${package}:\n"
