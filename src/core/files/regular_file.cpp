@@ -87,4 +87,14 @@ FileBytes ReadRegularFile(int language, const QString& path, qint64 maxBytes) {
     return {bytes, FileOutcome::Success()};
 }
 
+QString SpecialFileReason(int language, const QString& path) {
+    struct stat info {};
+    if (::stat(path.toLocal8Bit().constData(), &info) != 0 || S_ISREG(info.st_mode) ||
+        S_ISDIR(info.st_mode)) {
+        return QString();
+    }
+    return PickText(language, QStringLiteral("to nije obican fajl nego uredjaj ili cijev"),
+                    QStringLiteral("it is not a regular file but a device or a pipe"));
+}
+
 } // namespace korbal

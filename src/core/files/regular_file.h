@@ -22,6 +22,10 @@ struct FileBytes {
 // byte is read.
 FileBytes ReadRegularFile(int language, const QString& path, qint64 maxBytes);
 
+// For paths GDAL opens, which may also be folders or its own virtual paths: empty when the path
+// is not an existing pipe, device or socket, else the reason (such a file would stall GDAL).
+QString SpecialFileReason(int language, const QString& path);
+
 // "The file "…" could not be read: reason." in the user's language.
 QString ReadFailureMessage(int language, const QString& path, const QString& reason);
 

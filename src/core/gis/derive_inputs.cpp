@@ -4,6 +4,7 @@
 #include "data/text_routines.h"
 #include "dem_coverage.h"
 #include "derive_rivers.h"
+#include "files/regular_file.h"
 #include "gdal_session.h"
 
 #include <gdal.h>
@@ -259,6 +260,15 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
         return capture.LastMessage().isEmpty() ? QString()
                                                : QStringLiteral(" (%1)").arg(capture.LastMessage());
     };
+
+    // A pipe or a device would stall GDAL's open: refused before any is opened.
+    for (const QString& path : {request.demPath, request.basinPath, request.riversPath}) {
+        const QString special =
+            path.isEmpty() ? QString() : SpecialFileReason(request.language, path);
+        if (!special.isEmpty()) {
+            return fail(ReadFailureMessage(request.language, path, special));
+        }
+    }
 
     // The DEM.
     DatasetPtr dem(GDALDataset::FromHandle(GDALOpenEx(Utf8(request.demPath).constData(),

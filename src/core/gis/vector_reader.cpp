@@ -1,6 +1,7 @@
 #include "vector_reader.h"
 
 #include "data/text_routines.h"
+#include "files/regular_file.h"
 #include "gdal_session.h"
 #include "progress/progress.h"
 #include "vector_measures.h"
@@ -481,6 +482,11 @@ void Reader::Flush() {
 }
 
 VectorReadOutcome Reader::Run() {
+    const QString special = SpecialFileReason(request_.language, request_.path);
+    if (!special.isEmpty()) {
+        return Fail(
+            Pick(u"Fajl se ne moze procitati: %1", u"The file cannot be read: %1").arg(special));
+    }
     GdalErrorCapture capture;
     const QByteArray path = request_.path.toUtf8();
     GDALDatasetUniquePtr dataset(
