@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <benchmark/benchmark.h>
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -41,7 +41,9 @@ void operator delete(void* p) noexcept {
     }
 }
 
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
 
 namespace {
 

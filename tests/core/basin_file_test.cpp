@@ -647,9 +647,9 @@ TEST(BasinFileSave, FailureGivesTheSaveErrorAndLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(missing));
 
     // A NUL would cut the name: "basin" would be written and success reported.
-    const FileOutcome cut = SaveBasinFile(dir.filePath(QStringLiteral("basin")) + QChar(0) +
-                                              QStringLiteral(".sli"),
-                                          FullBasin(), EnglishLanguage);
+    const FileOutcome cut =
+        SaveBasinFile(dir.filePath(QStringLiteral("basin")) + QChar(0) + QStringLiteral(".sli"),
+                      FullBasin(), EnglishLanguage);
     EXPECT_FALSE(cut.ok);
     EXPECT_TRUE(cut.message.endsWith(QStringLiteral("the file name holds a NUL character.")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("basin"))));

@@ -36,21 +36,69 @@ TEST_F(ResultsText, ListsInputsInWindowOrderAndResultsWithTheirDecimals) {
     BasinState s = Filled(AllOutputsSelected());
     s.ResultValues[Result::Ru] = NotComputed;
     s.ComputedResults[Result::Ru] = false;
-    const QStringList expected{
-        "River basin: Lim", "Year: 2020", "", "Input data", "=========",
-        "F = 1.5 km2", "O = 1.5 km", "Lv = 1.5 km", "Lm = 1.5 km", "Suma L = 1.5 km",
-        "Lb = 1.5 km", "Fv = 1.5 km2", "Fm = 1.5 km2",
-        "Liz:", "    2.25 km", "",
-        "f:", "    1 km2", "    0.125 km2", "",
-        "h0 = 1.5 m", "dh = 1.5 m", "Hmin = 1.5 m", "Hmax = 1.5 m", "fp = 1.5 ", "fpp = 1.5 ",
-        "fo = 1.5 ", "fs = 1.5 ", "ft = 1.5 ", "fg = 1.5 ", "hb = 1.5 mm", "Up = 100 years",
-        "t0 = 1.5 °C", "Hgod = 1.5 mm", "Y = 1.5 ", "Xa = 1.50 ", "Fi = 1.50 ",
-        "", "", "Results", "======",
-        "A = 1.12 ", "m = 2.12 ", "B = 3.12 km", "a = 4.12 ", "G = 5.12 ", "K = 6.12 ",
-        "Hsr = 7.12 m", "D = 8.12 m", "Isr = 9.12 %", "Hleb = 10.12 m", "Er = 11.12 ",
-        "S1 = 12.12 ", "S2 = 13.12 ", "W = 14.1235 m", "2gDF^½ = 15.12 mkm/s",
-        "Qmax = 16.12 m3/s", "T = 17.12 ", "Z = 18.123 ", "Wgod = 19.1235 m3/god",
-        "Ru = not computed", "Ggod = 21.12 m3/god", "Ggod/km2 = 22.12 m3/km2god"};
+    const QStringList expected{"River basin: Lim",
+                               "Year: 2020",
+                               "",
+                               "Input data",
+                               "=========",
+                               "F = 1.5 km2",
+                               "O = 1.5 km",
+                               "Lv = 1.5 km",
+                               "Lm = 1.5 km",
+                               "Suma L = 1.5 km",
+                               "Lb = 1.5 km",
+                               "Fv = 1.5 km2",
+                               "Fm = 1.5 km2",
+                               "Liz:",
+                               "    2.25 km",
+                               "",
+                               "f:",
+                               "    1 km2",
+                               "    0.125 km2",
+                               "",
+                               "h0 = 1.5 m",
+                               "dh = 1.5 m",
+                               "Hmin = 1.5 m",
+                               "Hmax = 1.5 m",
+                               "fp = 1.5 ",
+                               "fpp = 1.5 ",
+                               "fo = 1.5 ",
+                               "fs = 1.5 ",
+                               "ft = 1.5 ",
+                               "fg = 1.5 ",
+                               "hb = 1.5 mm",
+                               "Up = 100 years",
+                               "t0 = 1.5 °C",
+                               "Hgod = 1.5 mm",
+                               "Y = 1.5 ",
+                               "Xa = 1.50 ",
+                               "Fi = 1.50 ",
+                               "",
+                               "",
+                               "Results",
+                               "======",
+                               "A = 1.12 ",
+                               "m = 2.12 ",
+                               "B = 3.12 km",
+                               "a = 4.12 ",
+                               "G = 5.12 ",
+                               "K = 6.12 ",
+                               "Hsr = 7.12 m",
+                               "D = 8.12 m",
+                               "Isr = 9.12 %",
+                               "Hleb = 10.12 m",
+                               "Er = 11.12 ",
+                               "S1 = 12.12 ",
+                               "S2 = 13.12 ",
+                               "W = 14.1235 m",
+                               "2gDF^½ = 15.12 mkm/s",
+                               "Qmax = 16.12 m3/s",
+                               "T = 17.12 ",
+                               "Z = 18.123 ",
+                               "Wgod = 19.1235 m3/god",
+                               "Ru = not computed",
+                               "Ggod = 21.12 m3/god",
+                               "Ggod/km2 = 22.12 m3/km2god"};
     EXPECT_EQ(ResultsTextLines(s), expected);
 }
 
@@ -60,9 +108,18 @@ TEST_F(ResultsText, SerbianHeadingsUnitOfUpAndDecimalComma) {
     selection[Result::W] = true;
     BasinState s = Filled(selection);
     s.Language = SerbianLanguage;
-    const QStringList expected{"Sliv: Lim",     "Godina: 2020",     "",         " Ulazni podaci",
-                               "=========",     "Lv = 1,5 km",      "hb = 1,5 mm", "Up = 100 godina",
-                               "",              "",                 " Rezultati", "======",
+    const QStringList expected{"Sliv: Lim",
+                               "Godina: 2020",
+                               "",
+                               " Ulazni podaci",
+                               "=========",
+                               "Lv = 1,5 km",
+                               "hb = 1,5 mm",
+                               "Up = 100 godina",
+                               "",
+                               "",
+                               " Rezultati",
+                               "======",
                                "W = 14,1235 m"};
     EXPECT_EQ(ResultsTextLines(s), expected);
 }
@@ -71,8 +128,8 @@ TEST_F(ResultsText, EmptyYearAndNoSelectionLeaveOnlyTheFrame) {
     BasinState s = Filled(Flags22{});
     s.BasinName.clear();
     s.BasinYear.clear();
-    const QStringList expected{"River basin: ", "", "Input data", "=========", "",
-                               "",              "Results", "======"};
+    const QStringList expected{"River basin: ", "",      "Input data", "=========", "", "",
+                               "Results",       "======"};
     EXPECT_EQ(ResultsTextLines(s), expected);
 }
 

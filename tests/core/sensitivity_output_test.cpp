@@ -206,7 +206,8 @@ TEST(SensitivityCommand, WritesTheFilesWholeOrReportsWhyNot) {
     run = SensitivityForFile(Request({"--output", nowhere}));
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(run.standardError.contains(
-        QStringLiteral("The file \"%1\" could not be saved: no such file or folder.").arg(nowhere)));
+        QStringLiteral("The file \"%1\" could not be saved: no such file or folder.")
+            .arg(nowhere)));
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 

@@ -209,7 +209,7 @@ TEST(SensitivityOneAtATime, ResultsNotComputedAtTheBaseHaveNoChanges) {
     // The table says so in the user's language instead of leaving the cells empty.
     const AnalysisTable sheet = OneAtATimeSheet(table, SerbianLanguage);
     EXPECT_EQ(std::get<QString>(sheet.rows[0][5]), QStringLiteral("nije izračunato")); // Ggod -p
-    EXPECT_TRUE(std::holds_alternative<double>(sheet.rows[0][1]));                      // Z -p
+    EXPECT_TRUE(std::holds_alternative<double>(sheet.rows[0][1]));                     // Z -p
 }
 
 // The distribution function of a range, written from its definition.

@@ -18,8 +18,8 @@ inline std::unique_ptr<TGlavniForm> OpenWindow(RecordingPrompter& prompter,
                                                const QString& basin = QString()) {
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
                       .filePath(LanguageFileName));
-    auto window = std::make_unique<TGlavniForm>(
-        TGlavniForm::StartOptions{basin, programDirectory}, &prompter);
+    auto window = std::make_unique<TGlavniForm>(TGlavniForm::StartOptions{basin, programDirectory},
+                                                &prompter);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get())) {

@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(QImage(png).size(), QSize(900, 560));
         QVERIFY(!dialog.SaveTo(dir.filePath(QStringLiteral("oat.txt"))));
         QVERIFY(!dialog.SaveTo(dir.filePath(QStringLiteral("missing/oat.csv"))));
-        QVERIFY(dialog.Status().contains(QStringLiteral("could not be saved: no such file or folder")));
+        QVERIFY(
+            dialog.Status().contains(QStringLiteral("could not be saved: no such file or folder")));
 
         dialog.Tabs->setCurrentIndex(1);
         QVERIFY(!dialog.SaveTo(csv));

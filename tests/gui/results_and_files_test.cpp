@@ -189,11 +189,12 @@ private slots:
         QVERIFY(window->Modified());
 
         // A NUL in the name once saved to the name cut there and reported success.
-        prompter.savePath = programDir.filePath(QStringLiteral("cut")) + QChar(0) +
-                            QStringLiteral(".sli");
+        prompter.savePath =
+            programDir.filePath(QStringLiteral("cut")) + QChar(0) + QStringLiteral(".sli");
         window->SaveBasin();
         QCOMPARE(prompter.warnings.size(), 2);
-        QVERIFY(prompter.warnings[1].endsWith(QStringLiteral("the file name holds a NUL character.")));
+        QVERIFY(
+            prompter.warnings[1].endsWith(QStringLiteral("the file name holds a NUL character.")));
         QVERIFY(!QFile::exists(programDir.filePath(QStringLiteral("cut"))));
         QVERIFY(window->Modified());
     }

@@ -302,15 +302,18 @@ QString WriteComparison(const QString& path, const BasinComparison& comparison, 
     if (!format || path == QStringLiteral("-")) {
         failure = Pick(language, u"nepoznata vrsta fajla", u"unknown kind of file");
     } else {
-        failure = WriteFileWhole(path, [&](QIODevice& device) {
-            const auto writer =
-                TableWriter::Create(*format, ComparisonColumns(language),
-                                    Pick(language, u"Poređenje", u"Comparison"), device);
-            for (const TableRow& row : ComparisonRows(comparison, language)) {
-                writer->AddRow(row);
-            }
-            return writer->Finish();
-        }, language);
+        failure = WriteFileWhole(
+            path,
+            [&](QIODevice& device) {
+                const auto writer =
+                    TableWriter::Create(*format, ComparisonColumns(language),
+                                        Pick(language, u"Poređenje", u"Comparison"), device);
+                for (const TableRow& row : ComparisonRows(comparison, language)) {
+                    writer->AddRow(row);
+                }
+                return writer->Finish();
+            },
+            language);
     }
     if (failure.isEmpty()) {
         return {};
