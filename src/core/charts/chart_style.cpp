@@ -68,6 +68,17 @@ std::vector<double> NiceTicks(double low, double high, int count) {
     return ticks;
 }
 
+double TickStep(double span) {
+    const double raw = span / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0}) {
+        if (m * power >= raw) {
+            return m * power;
+        }
+    }
+    return 10 * power;
+}
+
 QColor CategoryColour(int category) {
     static const QColor colours[] = {QColor(0xc6, 0x28, 0x28), QColor(0xef, 0x6c, 0x00),
                                      QColor(0xf9, 0xa8, 0x25), QColor(0x9e, 0xc2, 0x3c),

@@ -42,6 +42,9 @@ QByteArray PngBytes(const QImage& image);
 // About `count` round tick values (1, 2 or 5 times a power of ten) covering [low, high].
 std::vector<double> NiceTicks(double low, double high, int count);
 
+// A round step near span / 5 for axis ticks: 1, 2 or 5 times a power of ten.
+double TickStep(double span);
+
 // Colours of the erosion categories I (strongest, red) to V (weakest, green).
 QColor CategoryColour(int category);
 

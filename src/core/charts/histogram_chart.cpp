@@ -1,25 +1,12 @@
 #include "histogram_chart.h"
 
+#include "chart_style.h"
+
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
 namespace korbal {
-
-namespace {
-
-double TickStep(double span) {
-    const double raw = span / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0}) {
-        if (m * power >= raw) {
-            return m * power;
-        }
-    }
-    return 10 * power;
-}
-
-} // namespace
 
 void BinValues(const std::vector<double>& values, int bins, HistogramChartData& data) {
     data.edges.clear();
@@ -124,7 +111,7 @@ void PaintHistogramChart(QPainter& painter, const QRectF& target, const Histogra
                      Qt::AlignRight | Qt::AlignVCenter, mostText);
     painter.drawText(QRectF(target.left(), plot.bottom() - line / 2, countWidth, line),
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
-    const double step = TickStep(high - low);
+    const double step = charts::TickStep(high - low);
     // Ticks counted, not stepped by adding: a step below the values' resolution would not move.
     const double firstTick = std::ceil(low / step);
     for (int i = 0; i <= 20; ++i) {

@@ -1,27 +1,13 @@
 #include "tornado_chart.h"
 
+#include "chart_style.h"
+
 #include <QFontMetricsF>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace korbal {
-
-namespace {
-
-// A round step near span / 5 for the axis ticks: 1, 2 or 5 times a power of ten.
-double TickStep(double span) {
-    const double raw = span / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0}) {
-        if (m * power >= raw) {
-            return m * power;
-        }
-    }
-    return 10 * power;
-}
-
-} // namespace
 
 void PaintTornadoChart(QPainter& painter, const QRectF& target, const TornadoChartData& data) {
     painter.save();
@@ -71,7 +57,7 @@ void PaintTornadoChart(QPainter& painter, const QRectF& target, const TornadoCha
     if (!(reach > 0) || !std::isfinite(reach)) {
         reach = 1;
     }
-    const double step = TickStep(2 * reach);
+    const double step = charts::TickStep(2 * reach);
     const double limit = std::ceil(reach / step) * step;
     const auto xOf = [&](double change) {
         return plot.center().x() + change / limit * plot.width() / 2;
