@@ -1,7 +1,7 @@
-#include "coefficients/unos_koeficijenata_dlg.h"
-#include "dialogs/podesavanje_dlg.h"
-#include "dialogs/pregled_rezultata_dlg.h"
-#include "main_window/glavni_form.h"
+#include "coefficients/coefficient_dialog.h"
+#include "dialogs/settings_dialog.h"
+#include "dialogs/results_dialog.h"
+#include "main_window/main_window.h"
 #include "open_window.h"
 #include "recording_prompter.h"
 
@@ -54,7 +54,7 @@ class BasinEditingTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
@@ -63,9 +63,9 @@ class BasinEditingTest : public QObject {
     }
 
     // Settings: everything off, then the check boxes named ticked, or everything on.
-    static bool Select(TGlavniForm& window, std::initializer_list<const char*> boxes, bool all) {
-        return WithDialog<TPodesavanjeDlg>(
-            Child<QWidget>(window, "SpeedButton11"), [&](TPodesavanjeDlg& dialog) {
+    static bool Select(MainWindow& window, std::initializer_list<const char*> boxes, bool all) {
+        return WithDialog<SettingsDialog>(
+            Child<QWidget>(window, "SpeedButton11"), [&](SettingsDialog& dialog) {
                 Click(Child<QWidget>(dialog, all ? "BitBtn1" : "BitBtn2"));
                 for (const char* box : boxes) {
                     Click(Child<QWidget>(dialog, box));

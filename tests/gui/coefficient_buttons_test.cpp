@@ -1,5 +1,5 @@
-#include "coefficients/unos_koeficijenata_dlg.h"
-#include "main_window/glavni_form.h"
+#include "coefficients/coefficient_dialog.h"
+#include "main_window/main_window.h"
 #include "open_window.h"
 #include "recording_prompter.h"
 
@@ -14,11 +14,11 @@ using korbal::testing::RecordingPrompter;
 
 namespace {
 
-using DialogAction = std::function<void(TUnosKoeficijenataDlg&)>;
+using DialogAction = std::function<void(CoefficientDialog&)>;
 
 // Types the texts into the first rows and presses OK.
 DialogAction TypeAndOk(std::initializer_list<std::pair<int, const char*>> rows) {
-    return [rows](TUnosKoeficijenataDlg& dialog) {
+    return [rows](CoefficientDialog& dialog) {
         for (const auto& [row, text] : rows) {
             dialog.PercentField(row)->setText(QString::fromUtf8(text));
         }
@@ -26,7 +26,7 @@ DialogAction TypeAndOk(std::initializer_list<std::pair<int, const char*>> rows) 
     };
 }
 
-QStringList FieldTexts(const TUnosKoeficijenataDlg& dialog) {
+QStringList FieldTexts(const CoefficientDialog& dialog) {
     QStringList texts;
     for (int row = 1; row <= dialog.RowCount(); ++row) {
         texts << dialog.PercentField(row)->text();
@@ -41,16 +41,16 @@ class CoefficientButtonsTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter) {
+    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter) {
         return korbal::testing::OpenWindow(prompter, programDir.path());
     }
 
     // Clicks the ellipsis button; act gets the coefficient dialog if one opens. A dialog that
     // act leaves open is cancelled. Returns whether a dialog opened.
-    static bool Click(TGlavniForm& window, const char* button, const DialogAction& act) {
+    static bool Click(MainWindow& window, const char* button, const DialogAction& act) {
         bool opened = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TUnosKoeficijenataDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<CoefficientDialog*>(QApplication::activeModalWidget());
             if (dialog != nullptr) {
                 opened = true;
                 if (act) {
@@ -67,7 +67,7 @@ class CoefficientButtonsTest : public QObject {
         return opened;
     }
 
-    static void SetLandUse(TGlavniForm& window, const char* fs, const char* ft, const char* fg) {
+    static void SetLandUse(MainWindow& window, const char* fs, const char* ft, const char* fg) {
         window.Field(Input::fs)->setText(QString::fromLatin1(fs));
         window.Field(Input::ft)->setText(QString::fromLatin1(ft));
         window.Field(Input::fg)->setText(QString::fromLatin1(fg));
@@ -86,7 +86,7 @@ private slots:
 
         QStringList shown;
         QVERIFY(
-            Click(*window, "Button2", [&](TUnosKoeficijenataDlg& d) { shown = FieldTexts(d); }));
+            Click(*window, "Button2", [&](CoefficientDialog& d) { shown = FieldTexts(d); }));
         QCOMPARE(shown, (QStringList{"60", "", "", "", "40", "", "", "", "", ""}));
     }
 
@@ -95,7 +95,7 @@ private slots:
         auto window = Open(prompter);
         QVERIFY(Click(*window, "Button4", TypeAndOk({{10, "100"}})));
         QCOMPARE(window->Field(Input::Phi)->text(), QStringLiteral("0.1"));
-        QVERIFY(Click(*window, "Button4", [](TUnosKoeficijenataDlg& d) {
+        QVERIFY(Click(*window, "Button4", [](CoefficientDialog& d) {
             d.PercentField(1)->setText(QStringLiteral("100"));
             d.PercentField(10)->clear();
             d.reject();
@@ -177,7 +177,7 @@ private slots:
         SetLandUse(*window, "0", "0", "1");
         prompter.answers = {Answer::Cancel};
         bool stayedOpen = false;
-        QVERIFY(Click(*window, "Button3", [&](TUnosKoeficijenataDlg& d) {
+        QVERIFY(Click(*window, "Button3", [&](CoefficientDialog& d) {
             TypeAndOk({{7, "100"}})(d);
             stayedOpen = d.isVisible();
         }));

@@ -1,6 +1,6 @@
 #include "data/basin_state.h"
 #include "dialogs/dialog_prompter.h"
-#include "dialogs/potvrda_dlg.h"
+#include "dialogs/confirmation_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -72,7 +72,7 @@ void DialogPrompterTest::confirmAsksInTheLanguageInForce() {
     QString caption, message, shownYes;
     QWidget* dialogParent = nullptr;
     WhenModalShown([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TPotvrdaDlg*>(modal);
+        auto* dialog = qobject_cast<ConfirmationDialog*>(modal);
         QVERIFY(dialog);
         caption = dialog->windowTitle();
         message = dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();

@@ -3,7 +3,7 @@
 #include "data/language_file.h"
 #include "data/parameter_ids.h"
 #include "main_window/drawing_group_view.h"
-#include "main_window/glavni_form.h"
+#include "main_window/main_window.h"
 #include "open_window.h"
 #include "plotter/plotter_reader.h"
 #include "recording_prompter.h"
@@ -27,7 +27,7 @@ class DrawingGroupTest : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter) {
+    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter) {
         return korbal::testing::OpenWindow(prompter, dir.path());
     }
 
@@ -357,14 +357,14 @@ private slots:
         const int polylines = ReadPlotterFile(drawing).drawing.Count();
         QVERIFY(polylines > 0);
         RecordingPrompter prompter;
-        TGlavniForm window({files.basin, dir.path(), files.drawing}, &prompter);
+        MainWindow window({files.basin, dir.path(), files.drawing}, &prompter);
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(!window.Modified());
         QVERIFY(!window.Field(Input::F)->text().isEmpty());
         QCOMPARE(window.DrawingGroup().Drawing().Count(), polylines);
         ExpectGroupEnabled(window, true);
 
-        TGlavniForm drawingOnly({QString(), dir.path(), SortStartFiles({drawing}).drawing},
+        MainWindow drawingOnly({QString(), dir.path(), SortStartFiles({drawing}).drawing},
                                 &prompter);
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(drawingOnly.Field(Input::F)->text().isEmpty());

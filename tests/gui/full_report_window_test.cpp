@@ -1,8 +1,8 @@
 #include "automation/recording_office.h"
 #include "dialogs/charts_panel.h"
-#include "dialogs/pregled_rezultata_dlg.h"
+#include "dialogs/results_dialog.h"
 #include "recording_prompter.h"
-#include "report/detaljni_izvjestaj_dlg.h"
+#include "report/report_dialog.h"
 #include "results/results_for_file.h"
 
 #include <QCheckBox>
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, charts);
         const BasinState state = WorkedExample(language);
-        TPregledRezultataDlg dialog(state);
+        ResultsDialog dialog(state);
         dialog.show();
         auto* tabs = dialog.findChild<QTabWidget*>("ResultTabs");
         QVERIFY(tabs);
@@ -104,7 +104,7 @@ private slots:
         for (const auto& [language, caption] : {std::pair{EnglishLanguage, "Full report"},
                                                 std::pair{SerbianLanguage, "Potpuni izvještaj"}}) {
             const BasinState state = WorkedExample(language);
-            TDetaljniIzvjestajDlg dialog(state, office, prompter);
+            ReportDialog dialog(state, office, prompter);
             auto* box = dialog.findChild<QCheckBox*>("FullReportBox");
             QVERIFY(box);
             QCOMPARE(box->text(), QString::fromUtf8(caption));
@@ -122,7 +122,7 @@ private slots:
         const BasinState state = WorkedExample(EnglishLanguage);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         std::vector<Shown> shown;
         dialog.UseDocumentShower(
             [&](const QString& title, const QString& extension, const QByteArray& bytes) {
@@ -164,7 +164,7 @@ private slots:
         RecordingOffice office;
         RecordingPrompter prompter;
         QTemporaryDir dir;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QCheckBox*>("FullReportBox"), Qt::LeftButton, {},
                           QPoint(6, 8));
@@ -189,7 +189,7 @@ private slots:
         const BasinState state = WorkedExample(SerbianLanguage);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.UseDocumentShower([](const QString&, const QString&, const QByteArray&) {
             return OfficeStatus::Failure("Nema programa za /tmp/x.docx");
         });

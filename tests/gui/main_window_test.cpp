@@ -2,8 +2,8 @@
 #include "dialogs/about_box.h"
 #include "dialogs/help_router.h"
 #include "dialogs/help_window.h"
-#include "dialogs/podesavanje_dlg.h"
-#include "main_window/glavni_form.h"
+#include "dialogs/settings_dialog.h"
+#include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
 #include "open_window.h"
 #include "recording_prompter.h"
@@ -27,7 +27,7 @@ class MainWindowTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
@@ -217,7 +217,7 @@ private slots:
         auto window = Open(prompter);
         bool seen = false;
         QTimer::singleShot(0, [&seen] {
-            auto* dialog = qobject_cast<TPodesavanjeDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
                 return;
             }
@@ -248,7 +248,7 @@ private slots:
         QFont name;
         bool aboutClosed = false;
         QTimer::singleShot(0, [&] {
-            auto* about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
             if (about == nullptr) {
                 return;
             }

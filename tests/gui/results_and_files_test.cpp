@@ -1,5 +1,5 @@
-#include "dialogs/pregled_rezultata_dlg.h"
-#include "main_window/glavni_form.h"
+#include "dialogs/results_dialog.h"
+#include "main_window/main_window.h"
 #include "open_window.h"
 #include "recording_prompter.h"
 
@@ -28,16 +28,16 @@ class ResultsAndFilesTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
     // Runs Results and returns the text of the dialog it opened (closing it), or nothing.
-    static QString ResultsDialogText(TGlavniForm& window) {
+    static QString ResultsDialogText(MainWindow& window) {
         QString text;
         QTimer::singleShot(0, [&text] {
             if (auto* dialog =
-                    qobject_cast<TPregledRezultataDlg*>(QApplication::activeModalWidget())) {
+                    qobject_cast<ResultsDialog*>(QApplication::activeModalWidget())) {
                 text = dialog->Text();
                 dialog->accept();
             }
@@ -71,17 +71,17 @@ private slots:
     void eachKindOfRefusalPutsTheFocusWhereTheUserMustLook() {
         struct Case {
             const char* what;
-            std::function<void(TGlavniForm&)> change;
+            std::function<void(MainWindow&)> change;
             std::deque<Answer> answers;
             const char* focus;   // object name of the widget that must hold the focus
             const char* message; // nullptr: no message (the user's answer ended the command)
         };
         const auto set = [](InputTag tag, const char* text) {
             return
-                [tag, text](TGlavniForm& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
+                [tag, text](MainWindow& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
         };
         const auto cell = [](const char* grid, int row, const char* text) {
-            return [grid, row, text](TGlavniForm& w) {
+            return [grid, row, text](MainWindow& w) {
                 w.findChild<QTableWidget*>(QString::fromLatin1(grid))
                     ->item(row, 0)
                     ->setText(QString::fromLatin1(text));

@@ -12,8 +12,8 @@
 
 namespace korbal {
 
-TAboutBox::TAboutBox(int language, HelpRouter& helpRouter, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TAboutBox>()),
+AboutBox::AboutBox(int language, HelpRouter& helpRouter, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::AboutBox>()),
       helpRouter(helpRouter) {
     ui->setupUi(this);
     const QString credit =
@@ -28,13 +28,13 @@ TAboutBox::TAboutBox(int language, HelpRouter& helpRouter, QWidget* parent)
     setStyleSheet(
         QStringLiteral("#ProductName, #ProductNameShadow { font-size: 16pt; font-weight: bold; }"
                        "#Credit, #CreditShadow, #HelpBtn { font-size: 7pt; font-weight: bold; }"));
-    connect(ui->HelpBtn, &QPushButton::clicked, this, &TAboutBox::HelpBtnClick);
+    connect(ui->HelpBtn, &QPushButton::clicked, this, &AboutBox::HelpBtnClick);
 }
 
-TAboutBox::~TAboutBox() = default;
+AboutBox::~AboutBox() = default;
 
 // The Help button takes no focus, so Enter always reaches the box and closes it.
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         accept();
         return;
@@ -42,7 +42,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TAboutBox::paintEvent(QPaintEvent*) {
+void AboutBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintAboutArtwork(painter, size());
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -52,7 +52,7 @@ void TAboutBox::paintEvent(QPaintEvent*) {
 }
 
 // The box goes first: a modal box left open would block the help window behind it.
-void TAboutBox::HelpBtnClick() {
+void AboutBox::HelpBtnClick() {
     accept();
     helpRouter.Request(HelpCommand::Index, 0);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace Ui {
-class TAboutBox;
+class AboutBox;
 } // namespace Ui
 
 namespace korbal {
@@ -13,12 +13,12 @@ class HelpRouter;
 
 // The program's name, a credit line and its artwork in a borderless box; Enter or Esc closes
 // it, and its Help button closes it and opens the help pages at their contents.
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    TAboutBox(int language, HelpRouter& helpRouter, QWidget* parent = nullptr);
-    ~TAboutBox() override;
+    AboutBox(int language, HelpRouter& helpRouter, QWidget* parent = nullptr);
+    ~AboutBox() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -27,7 +27,7 @@ protected:
 private:
     void HelpBtnClick();
 
-    std::unique_ptr<Ui::TAboutBox> ui;
+    std::unique_ptr<Ui::AboutBox> ui;
     HelpRouter& helpRouter;
 };
 

@@ -1,6 +1,6 @@
 #include "dialog_prompter.h"
 
-#include "potvrda_dlg.h"
+#include "confirmation_dialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,7 +12,7 @@ DialogPrompter::DialogPrompter(QWidget* parent, std::function<int()> language)
     : parent(parent), language(std::move(language)) {}
 
 Answer DialogPrompter::Confirm(const QString& message, const QString& caption, bool offerCancel) {
-    return TPotvrdaDlg::Ask(parent, language(), message, caption, offerCancel);
+    return ConfirmationDialog::Ask(parent, language(), message, caption, offerCancel);
 }
 
 void DialogPrompter::ShowWarning(const QString& caption, const QString& message) {

@@ -1,5 +1,5 @@
 #include "data/basin_state.h"
-#include "dialogs/potvrda_dlg.h"
+#include "dialogs/confirmation_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,7 +49,7 @@ void PotvrdaDlgTest::answers() {
     QFETCH(QString, gesture);
     QFETCH(int, expected);
 
-    TPotvrdaDlg dialog(korbal::EnglishLanguage);
+    ConfirmationDialog dialog(korbal::EnglishLanguage);
     dialog.SetMessage(QStringLiteral("Data not saved!\nAre you sure?"));
     dialog.SetCancelOffered(offerCancel);
     dialog.show();
@@ -72,19 +72,19 @@ void PotvrdaDlgTest::answers() {
 }
 
 void PotvrdaDlgTest::serbianCaptions() {
-    TPotvrdaDlg serbian(korbal::SerbianLanguage);
+    ConfirmationDialog serbian(korbal::SerbianLanguage);
     QCOMPARE(Button(serbian, "YesBtn")->text(), QStringLiteral("&Da"));
     QCOMPARE(Button(serbian, "NoBtn")->text(), QStringLiteral("&Ne"));
     QCOMPARE(Button(serbian, "CancelBtn")->text(), QStringLiteral("&Odustani"));
     QVERIFY(Button(serbian, "YesBtn")->isDefault());
 
-    TPotvrdaDlg english(0); // anything but 1 is English
+    ConfirmationDialog english(0); // anything but 1 is English
     QCOMPARE(Button(english, "YesBtn")->text(), QStringLiteral("&Yes"));
     QCOMPARE(Button(english, "CancelBtn")->text(), QStringLiteral("&Cancel"));
 }
 
 void PotvrdaDlgTest::hiddenCancelKeepsYesAndNoInPlace() {
-    TPotvrdaDlg dialog(korbal::EnglishLanguage);
+    ConfirmationDialog dialog(korbal::EnglishLanguage);
     dialog.SetCancelOffered(false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -96,7 +96,7 @@ void PotvrdaDlgTest::hiddenCancelKeepsYesAndNoInPlace() {
 
 void PotvrdaDlgTest::messageIsPlainTextWithLineBreaks() {
     // Messages quote what the user typed and break lines with "\n".
-    TPotvrdaDlg dialog(korbal::EnglishLanguage);
+    ConfirmationDialog dialog(korbal::EnglishLanguage);
     auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
     dialog.SetMessage(QStringLiteral("<b>1</b>\nsecond line"));
     dialog.show();
@@ -107,4 +107,4 @@ void PotvrdaDlgTest::messageIsPlainTextWithLineBreaks() {
 }
 
 QTEST_MAIN(PotvrdaDlgTest)
-#include "potvrda_dlg_test.moc"
+#include "confirmation_dialog_test.moc"

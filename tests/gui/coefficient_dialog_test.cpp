@@ -1,6 +1,6 @@
 #include "automation/recording_office.h"
 #include "coefficients/dialog_layout.h"
-#include "coefficients/unos_koeficijenata_dlg.h"
+#include "coefficients/coefficient_dialog.h"
 #include "recording_prompter.h"
 #include <algorithm>
 
@@ -18,7 +18,7 @@ namespace {
 
 struct Opened {
     RecordingPrompter prompter;
-    std::unique_ptr<TUnosKoeficijenataDlg> dialog;
+    std::unique_ptr<CoefficientDialog> dialog;
 
     template <typename T = QWidget> T* Child(const QString& name) const {
         return dialog->findChild<T*>(name);
@@ -43,7 +43,7 @@ std::unique_ptr<Opened> Open(CoefficientTable table, int language = EnglishLangu
                              const CategoryShareTables& shares = {},
                              const LandUseExchange& exchange = {}) {
     auto opened = std::make_unique<Opened>();
-    opened->dialog = std::make_unique<TUnosKoeficijenataDlg>(table, shares, exchange, language,
+    opened->dialog = std::make_unique<CoefficientDialog>(table, shares, exchange, language,
                                                              opened->prompter);
     opened->dialog->show();
     opened->dialog->activateWindow();
@@ -278,4 +278,4 @@ private slots:
 };
 
 QTEST_MAIN(CoefficientDialogTest)
-#include "unos_koeficijenata_dlg_test.moc"
+#include "coefficient_dialog_test.moc"

@@ -1,6 +1,6 @@
-#include "potvrda_dlg.h"
+#include "confirmation_dialog.h"
 
-#include "ui_potvrda_dlg.h"
+#include "ui_confirmation_dialog.h"
 
 #include "data/basin_state.h"
 #include "data/text_routines.h"
@@ -10,8 +10,8 @@
 
 namespace korbal {
 
-TPotvrdaDlg::TPotvrdaDlg(int language, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TPotvrdaDlg>()) {
+ConfirmationDialog::ConfirmationDialog(int language, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::ConfirmationDialog>()) {
     ui->setupUi(this);
     const int iconSize = 32;
     ui->Image1->setPixmap(
@@ -27,22 +27,22 @@ TPotvrdaDlg::TPotvrdaDlg(int language, QWidget* parent)
     pressed = EscapeAnswer();
 }
 
-TPotvrdaDlg::~TPotvrdaDlg() = default;
+ConfirmationDialog::~ConfirmationDialog() = default;
 
-void TPotvrdaDlg::SetMessage(const QString& message) {
+void ConfirmationDialog::SetMessage(const QString& message) {
     ui->Label1->setText(message);
 }
 
-void TPotvrdaDlg::SetCancelOffered(bool offered) {
+void ConfirmationDialog::SetCancelOffered(bool offered) {
     cancelOffered = offered;
     // Hidden, not removed: Yes and No keep their places.
     ui->CancelBtn->setVisible(offered);
     pressed = EscapeAnswer();
 }
 
-Answer TPotvrdaDlg::Ask(QWidget* parent, int language, const QString& message,
+Answer ConfirmationDialog::Ask(QWidget* parent, int language, const QString& message,
                         const QString& caption, bool offerCancel) {
-    TPotvrdaDlg dialog(language, parent);
+    ConfirmationDialog dialog(language, parent);
     dialog.setWindowTitle(caption);
     dialog.SetMessage(message);
     dialog.SetCancelOffered(offerCancel);
@@ -52,16 +52,16 @@ Answer TPotvrdaDlg::Ask(QWidget* parent, int language, const QString& message,
 }
 
 // Esc and the close box both end up here.
-void TPotvrdaDlg::reject() {
+void ConfirmationDialog::reject() {
     Finish(EscapeAnswer());
 }
 
-void TPotvrdaDlg::Finish(Answer answer) {
+void ConfirmationDialog::Finish(Answer answer) {
     pressed = answer;
     done(answer == Answer::Yes ? Accepted : Rejected);
 }
 
-Answer TPotvrdaDlg::EscapeAnswer() const {
+Answer ConfirmationDialog::EscapeAnswer() const {
     return cancelOffered ? Answer::Cancel : Answer::No;
 }
 

@@ -1,5 +1,5 @@
 #include "data/basin_state.h"
-#include "dialogs/podesavanje_dlg.h"
+#include "dialogs/settings_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,7 +68,7 @@ void PodesavanjeDlgTest::opensWithTheSelection() {
     QFETCH(Flags22, selection);
     QFETCH(int, ticked);
     QFETCH(bool, okEnabled);
-    TPodesavanjeDlg dialog(selection, korbal::EnglishLanguage);
+    SettingsDialog dialog(selection, korbal::EnglishLanguage);
     QCOMPARE(TickedCount(dialog), ticked);
     for (int i = 1; i <= ResultCount; ++i)
         QCOMPARE(Box(dialog, i)->isChecked(), selection[i]);
@@ -78,7 +78,7 @@ void PodesavanjeDlgTest::opensWithTheSelection() {
 
 void PodesavanjeDlgTest::deselectAllThenOneTickThenCancelKeepsTheOldSelection() {
     const Flags22 old = korbal::AllOutputsSelected();
-    TPodesavanjeDlg dialog(old, korbal::EnglishLanguage);
+    SettingsDialog dialog(old, korbal::EnglishLanguage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -96,14 +96,14 @@ void PodesavanjeDlgTest::deselectAllThenOneTickThenCancelKeepsTheOldSelection() 
 }
 
 void PodesavanjeDlgTest::selectAllEnablesOk() {
-    TPodesavanjeDlg dialog(Flags22{}, korbal::EnglishLanguage);
+    SettingsDialog dialog(Flags22{}, korbal::EnglishLanguage);
     QTest::mouseClick(Button(dialog, "BitBtn1"), Qt::LeftButton);
     QCOMPARE(TickedCount(dialog), 22);
     QVERIFY(Button(dialog, "OKBtn")->isEnabled());
 }
 
 void PodesavanjeDlgTest::okStoresTheTickedBoxes() {
-    TPodesavanjeDlg dialog(korbal::AllOutputsSelected(), korbal::EnglishLanguage);
+    SettingsDialog dialog(korbal::AllOutputsSelected(), korbal::EnglishLanguage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton);
@@ -117,7 +117,7 @@ void PodesavanjeDlgTest::okStoresTheTickedBoxes() {
 }
 
 void PodesavanjeDlgTest::enterDoesNothingWhileNothingIsTicked() {
-    TPodesavanjeDlg dialog(Flags22{}, korbal::EnglishLanguage);
+    SettingsDialog dialog(Flags22{}, korbal::EnglishLanguage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Return);
@@ -131,7 +131,7 @@ void PodesavanjeDlgTest::enterDoesNothingWhileNothingIsTicked() {
 }
 
 void PodesavanjeDlgTest::switchingToSerbianTakesEffectOnlyAfterOk() {
-    TPodesavanjeDlg dialog(korbal::AllOutputsSelected(), korbal::EnglishLanguage);
+    SettingsDialog dialog(korbal::AllOutputsSelected(), korbal::EnglishLanguage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("RadioButton2")),
@@ -151,7 +151,7 @@ void PodesavanjeDlgTest::switchingToSerbianTakesEffectOnlyAfterOk() {
 }
 
 void PodesavanjeDlgTest::opensInSerbian() {
-    TPodesavanjeDlg dialog(korbal::AllOutputsSelected(), korbal::SerbianLanguage);
+    SettingsDialog dialog(korbal::AllOutputsSelected(), korbal::SerbianLanguage);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Podesavanje"));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
              QStringLiteral("Izaberite izlazne podatke:"));
@@ -180,7 +180,7 @@ void PodesavanjeDlgTest::captionsFitTheirBoxes_data() {
 // The boxes keep their fixed places, so the font must be small enough for the longest caption.
 void PodesavanjeDlgTest::captionsFitTheirBoxes() {
     QFETCH(int, language);
-    TPodesavanjeDlg dialog(korbal::AllOutputsSelected(), language);
+    SettingsDialog dialog(korbal::AllOutputsSelected(), language);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (int i = 1; i <= ResultCount; ++i) {
@@ -199,4 +199,4 @@ void PodesavanjeDlgTest::captionsFitTheirBoxes() {
 }
 
 QTEST_MAIN(PodesavanjeDlgTest)
-#include "podesavanje_dlg_test.moc"
+#include "settings_dialog_test.moc"

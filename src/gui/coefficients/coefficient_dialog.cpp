@@ -1,4 +1,4 @@
-#include "unos_koeficijenata_dlg.h"
+#include "coefficient_dialog.h"
 
 #include "automation/desktop_launcher.h"
 #include "automation/document_office.h"
@@ -71,7 +71,7 @@ int Bottom(const QWidget* widget) {
 
 } // namespace
 
-TUnosKoeficijenataDlg::TUnosKoeficijenataDlg(CoefficientTable table,
+CoefficientDialog::CoefficientDialog(CoefficientTable table,
                                              const CategoryShareTables& shares,
                                              const LandUseExchange& exchange, int language,
                                              Prompter& prompter, QWidget* parent)
@@ -92,19 +92,19 @@ TUnosKoeficijenataDlg::TUnosKoeficijenataDlg(CoefficientTable table,
     SaveAsBtn = MakeButton(this, "SaveAsBtn", SaveAsCaption(language_), 96);
     Bevel1 = MakeBevel(this, "Bevel1");
     Bevel2 = MakeBevel(this, "Bevel2");
-    connect(OKBtn, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &CoefficientDialog::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn1, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn4Click);
-    connect(SaveAsBtn, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::SaveAsBtnClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &CoefficientDialog::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &CoefficientDialog::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &CoefficientDialog::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &CoefficientDialog::BitBtn4Click);
+    connect(SaveAsBtn, &QPushButton::clicked, this, &CoefficientDialog::SaveAsBtnClick);
     FormCreate(shares);
 }
 
-TUnosKoeficijenataDlg::~TUnosKoeficijenataDlg() = default;
+CoefficientDialog::~CoefficientDialog() = default;
 
-void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
+void CoefficientDialog::FormCreate(const CategoryShareTables& shares) {
     setWindowTitle(CoefficientEntryCaption(language_));
     if (language_ == SerbianLanguage) {
         CancelBtn->setText(QStringLiteral("Poništi"));
@@ -194,14 +194,14 @@ void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
     fields_[0]->setFocus();
 }
 
-void TUnosKoeficijenataDlg::showEvent(QShowEvent* event) {
+void CoefficientDialog::showEvent(QShowEvent* event) {
     if (QScreen* shown = screen()) {
         move(shown->availableGeometry().center() - rect().center());
     }
     QDialog::showEvent(event);
 }
 
-bool TUnosKoeficijenataDlg::eventFilter(QObject* watched, QEvent* event) {
+bool CoefficientDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -212,7 +212,7 @@ bool TUnosKoeficijenataDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QStringList TUnosKoeficijenataDlg::FieldTexts() const {
+QStringList CoefficientDialog::FieldTexts() const {
     QStringList texts;
     for (const QLineEdit* field : fields_) {
         texts << field->text();
@@ -220,7 +220,7 @@ QStringList TUnosKoeficijenataDlg::FieldTexts() const {
     return texts;
 }
 
-void TUnosKoeficijenataDlg::OKBtnClick() {
+void CoefficientDialog::OKBtnClick() {
     const PercentageEntryOutcome outcome =
         AcceptPercentages(table_, FieldTexts(), exchange_, language_, prompter_);
     if (!outcome.accepted) {
@@ -237,12 +237,12 @@ void TUnosKoeficijenataDlg::OKBtnClick() {
     accept();
 }
 
-void TUnosKoeficijenataDlg::ShowError(const QString& message) {
+void CoefficientDialog::ShowError(const QString& message) {
     // As the program reports every error it did not foresee.
     prompter_.ShowWarning(QStringLiteral("Korbal"), message);
 }
 
-void TUnosKoeficijenataDlg::BitBtn3Click() {
+void CoefficientDialog::BitBtn3Click() {
     const CopyText copy = BuildCopyText(language_, table_, FieldTexts());
     if (!copy.error.isEmpty()) {
         PercentField(copy.focusRow)->setFocus();
@@ -252,7 +252,7 @@ void TUnosKoeficijenataDlg::BitBtn3Click() {
     QGuiApplication::clipboard()->setText(copy.text);
 }
 
-void TUnosKoeficijenataDlg::BitBtn4Click() {
+void CoefficientDialog::BitBtn4Click() {
     const std::optional<QStringList> texts =
         PasteColumn(QGuiApplication::clipboard()->text(), RowCount(), language_, prompter_);
     if (!texts) {
@@ -263,7 +263,7 @@ void TUnosKoeficijenataDlg::BitBtn4Click() {
     }
 }
 
-void TUnosKoeficijenataDlg::BitBtn1Click() {
+void CoefficientDialog::BitBtn1Click() {
     const WaitCursor wait;
     DesktopLauncher launcher;
     DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
@@ -274,7 +274,7 @@ void TUnosKoeficijenataDlg::BitBtn1Click() {
     }
 }
 
-void TUnosKoeficijenataDlg::BitBtn2Click() {
+void CoefficientDialog::BitBtn2Click() {
     const WaitCursor wait;
     DesktopLauncher launcher;
     DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
@@ -285,7 +285,7 @@ void TUnosKoeficijenataDlg::BitBtn2Click() {
     }
 }
 
-void TUnosKoeficijenataDlg::SaveAsBtnClick() {
+void CoefficientDialog::SaveAsBtnClick() {
     const QString path = prompter_.AskSaveFile(SaveAsRequest(
         language_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         CoefficientEntryCaption(language_)));
@@ -310,11 +310,11 @@ void TUnosKoeficijenataDlg::SaveAsBtnClick() {
     }
 }
 
-bool TUnosKoeficijenataDlg::EditCoefficients(CoefficientTable table, CategoryShareTables& shares,
+bool CoefficientDialog::EditCoefficients(CoefficientTable table, CategoryShareTables& shares,
                                              LandUseExchange& exchange, int language,
                                              Prompter& prompter, QWidget* parent,
                                              OfficeSuite* office) {
-    TUnosKoeficijenataDlg dialog(table, shares, exchange, language, prompter, parent);
+    CoefficientDialog dialog(table, shares, exchange, language, prompter, parent);
     dialog.SetOffice(office);
     if (dialog.exec() != QDialog::Accepted) {
         return false;

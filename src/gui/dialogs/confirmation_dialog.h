@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace Ui {
-class TPotvrdaDlg;
+class ConfirmationDialog;
 } // namespace Ui
 
 namespace korbal {
@@ -14,12 +14,12 @@ namespace korbal {
 // The program's own question box: Yes / No, and Cancel when the caller offers it. Yes is the
 // default button. Esc and the close box answer Cancel when it is offered, No otherwise, so a
 // question without Cancel can never be left unanswered by accident.
-class TPotvrdaDlg : public QDialog {
+class ConfirmationDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TPotvrdaDlg(int language, QWidget* parent = nullptr);
-    ~TPotvrdaDlg() override;
+    explicit ConfirmationDialog(int language, QWidget* parent = nullptr);
+    ~ConfirmationDialog() override;
 
     void SetMessage(const QString& message);
     void SetCancelOffered(bool offered);
@@ -37,7 +37,7 @@ private:
     void Finish(Answer answer);
     Answer EscapeAnswer() const;
 
-    std::unique_ptr<Ui::TPotvrdaDlg> ui;
+    std::unique_ptr<Ui::ConfirmationDialog> ui;
     bool cancelOffered = true;
     Answer pressed = Answer::Cancel;
 };

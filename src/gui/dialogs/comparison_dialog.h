@@ -12,11 +12,11 @@ namespace korbal {
 
 // The comparison of two computed basins as text, with export of the table to a spreadsheet
 // or a CSV file.
-class TUporedjenjeDlg : public QDialog {
+class ComparisonDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TUporedjenjeDlg(BasinComparison comparison, int language, Prompter& prompter,
+    ComparisonDialog(BasinComparison comparison, int language, Prompter& prompter,
                     QWidget* parent = nullptr);
 
     QString Text() const;

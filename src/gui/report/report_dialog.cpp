@@ -1,4 +1,4 @@
-#include "detaljni_izvjestaj_dlg.h"
+#include "report_dialog.h"
 
 #include "automation/desktop_launcher.h"
 #include "automation/document_file.h"
@@ -6,7 +6,7 @@
 #include "report/save_document_as.h"
 #include "report/sheet_report_writer.h"
 #include "report/word_report_writer.h"
-#include "ui_detaljni_izvjestaj_dlg.h"
+#include "ui_report_dialog.h"
 
 #include <QApplication>
 #include <QDate>
@@ -29,24 +29,24 @@ public:
 
 } // namespace
 
-TDetaljniIzvjestajDlg::TDetaljniIzvjestajDlg(const BasinState& state, OfficeSuite& office,
+ReportDialog::ReportDialog(const BasinState& state, OfficeSuite& office,
                                              Prompter& prompter, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TDetaljniIzvjestajDlg>()), state_(state),
+    : QDialog(parent), ui_(std::make_unique<Ui::ReportDialog>()), state_(state),
       office_(office), prompter_(prompter) {
     ui_->setupUi(this);
     AddFullReportOption();
     FormCreate();
-    connect(ui_->CheckBox1, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
-    connect(ui_->CheckBox2, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
-    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::BitBtn1Click);
-    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::BitBtn2Click);
-    connect(ui_->SaveAsBtn, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::SaveAsBtnClick);
+    connect(ui_->CheckBox1, &QCheckBox::clicked, this, &ReportDialog::CheckBoxClick);
+    connect(ui_->CheckBox2, &QCheckBox::clicked, this, &ReportDialog::CheckBoxClick);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &ReportDialog::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &ReportDialog::BitBtn2Click);
+    connect(ui_->SaveAsBtn, &QPushButton::clicked, this, &ReportDialog::SaveAsBtnClick);
     connect(ui_->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TDetaljniIzvjestajDlg::~TDetaljniIzvjestajDlg() = default;
+ReportDialog::~ReportDialog() = default;
 
-void TDetaljniIzvjestajDlg::FormCreate() {
+void ReportDialog::FormCreate() {
     // DejaVu Sans is wider than the small sans the layout was drawn for; at 11 pixels every
     // caption still fits its box.
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -68,11 +68,11 @@ void TDetaljniIzvjestajDlg::FormCreate() {
     ui_->CancelBtn->setText(QStringLiteral("Poništi"));
 }
 
-ReportOptions TDetaljniIzvjestajDlg::Options() const {
+ReportOptions ReportDialog::Options() const {
     return {ui_->CheckBox1->isChecked(), ui_->CheckBox2->isChecked(), ui_->CheckBox3->isChecked()};
 }
 
-void TDetaljniIzvjestajDlg::CheckBoxClick() {
+void ReportDialog::CheckBoxClick() {
     // Comments keep their tick while disabled, for when a section is ticked again. The full
     // report has all its parts whatever the options say.
     const bool full = FullReport();
@@ -84,11 +84,11 @@ void TDetaljniIzvjestajDlg::CheckBoxClick() {
     ui_->CheckBox3->setEnabled(Options().HasContent());
 }
 
-bool TDetaljniIzvjestajDlg::FullReport() const {
+bool ReportDialog::FullReport() const {
     return fullReport_->isChecked();
 }
 
-void TDetaljniIzvjestajDlg::BitBtn1Click() {
+void ReportDialog::BitBtn1Click() {
     if (FullReport()) {
         ExportFull(FullReportFormat::Word);
         return;
@@ -96,7 +96,7 @@ void TDetaljniIzvjestajDlg::BitBtn1Click() {
     Export(WriteWordReport);
 }
 
-void TDetaljniIzvjestajDlg::BitBtn2Click() {
+void ReportDialog::BitBtn2Click() {
     if (FullReport()) {
         ExportFull(FullReportFormat::Spreadsheet);
         return;
@@ -104,7 +104,7 @@ void TDetaljniIzvjestajDlg::BitBtn2Click() {
     Export(WriteSheetReport);
 }
 
-void TDetaljniIzvjestajDlg::AddFullReportOption() {
+void ReportDialog::AddFullReportOption() {
     // Below the options, above the buttons, which move down to make room.
     constexpr int Room = 26;
     fullReport_ = new QCheckBox(this);
@@ -118,10 +118,10 @@ void TDetaljniIzvjestajDlg::AddFullReportOption() {
     resize(width(), height() + Room);
     setTabOrder(ui_->CheckBox3, fullReport_);
     setTabOrder(fullReport_, ui_->BitBtn1);
-    connect(fullReport_, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
+    connect(fullReport_, &QCheckBox::clicked, this, &ReportDialog::CheckBoxClick);
 }
 
-void TDetaljniIzvjestajDlg::ExportFull(FullReportFormat format) {
+void ReportDialog::ExportFull(FullReportFormat format) {
     const int language = state_.Language;
     OfficeStatus status;
     {
@@ -146,7 +146,7 @@ void TDetaljniIzvjestajDlg::ExportFull(FullReportFormat format) {
     }
 }
 
-void TDetaljniIzvjestajDlg::SaveAsBtnClick() {
+void ReportDialog::SaveAsBtnClick() {
     const int language = state_.Language;
     const QString directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name =
@@ -175,7 +175,7 @@ void TDetaljniIzvjestajDlg::SaveAsBtnClick() {
     }
 }
 
-void TDetaljniIzvjestajDlg::SaveFullAs(const QString& path) {
+void ReportDialog::SaveFullAs(const QString& path) {
     OfficeStatus status;
     const std::optional<FullReportFormat> format = FullReportFormatFor(path);
     if (!format) {
@@ -189,7 +189,7 @@ void TDetaljniIzvjestajDlg::SaveFullAs(const QString& path) {
     }
 }
 
-void TDetaljniIzvjestajDlg::Export(const Writer& writer) {
+void ReportDialog::Export(const Writer& writer) {
     OfficeStatus status;
     {
         const WaitCursor wait;

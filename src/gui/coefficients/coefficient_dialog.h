@@ -20,15 +20,15 @@ class OfficeSuite;
 // The coefficient entry dialog: one percentage field per category of a coefficient table, built
 // for that table when it opens. OK checks and normalises the percentages; the four transfer
 // buttons copy, paste and export the table as it stands.
-class TUnosKoeficijenataDlg : public QDialog {
+class CoefficientDialog : public QDialog {
     Q_OBJECT
 
 public:
     // exchange: the land-use fields as the main window holds them (used by the Xa table only).
-    TUnosKoeficijenataDlg(CoefficientTable table, const CategoryShareTables& shares,
+    CoefficientDialog(CoefficientTable table, const CategoryShareTables& shares,
                           const LandUseExchange& exchange, int language, Prompter& prompter,
                           QWidget* parent = nullptr);
-    ~TUnosKoeficijenataDlg() override;
+    ~CoefficientDialog() override;
 
     // Where Word and Excel go; without one, to documents the desktop opens.
     void SetOffice(OfficeSuite* office) { office_ = office; }

@@ -1,4 +1,4 @@
-#include "uporedjenje_dlg.h"
+#include "comparison_dialog.h"
 
 #include "data/text_routines.h"
 
@@ -11,7 +11,7 @@
 
 namespace korbal {
 
-TUporedjenjeDlg::TUporedjenjeDlg(BasinComparison comparison, int language, Prompter& prompter,
+ComparisonDialog::ComparisonDialog(BasinComparison comparison, int language, Prompter& prompter,
                                  QWidget* parent)
     : QDialog(parent), comparison_(std::move(comparison)), language_(language), prompter_(prompter),
       memo_(new QPlainTextEdit(this)), exportBtn_(new QPushButton(this)) {
@@ -35,14 +35,14 @@ TUporedjenjeDlg::TUporedjenjeDlg(BasinComparison comparison, int language, Promp
     layout->addLayout(buttons);
     resize(640, 520);
     connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(exportBtn_, &QPushButton::clicked, this, &TUporedjenjeDlg::ExportBtnClick);
+    connect(exportBtn_, &QPushButton::clicked, this, &ComparisonDialog::ExportBtnClick);
 }
 
-QString TUporedjenjeDlg::Text() const {
+QString ComparisonDialog::Text() const {
     return memo_->toPlainText();
 }
 
-void TUporedjenjeDlg::ExportBtnClick() {
+void ComparisonDialog::ExportBtnClick() {
     const QString path = prompter_.AskSaveFile(
         {PickText(language_, QStringLiteral("Izvoz poređenja"),
                   QStringLiteral("Exporting the comparison")),

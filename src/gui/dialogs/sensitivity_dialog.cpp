@@ -1,4 +1,4 @@
-#include "osjetljivost_dlg.h"
+#include "sensitivity_dialog.h"
 
 #include "analysis/sensitivity_charts.h"
 #include "analysis/sensitivity_model.h"
@@ -69,7 +69,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text, bool number) {
 
 // What the worker thread and the window share: the worker writes, the window reads after
 // the thread has finished (fraction and cancelled are read and written meanwhile).
-struct TOsjetljivostDlg::RunState : Progress {
+struct SensitivityDialog::RunState : Progress {
     std::atomic<double> fraction{0};
     std::atomic<bool> cancelled{false};
     MonteCarloOutcome outcome;
@@ -80,7 +80,7 @@ struct TOsjetljivostDlg::RunState : Progress {
     }
 };
 
-TOsjetljivostDlg::TOsjetljivostDlg(const BasinState& base, QWidget* parent)
+SensitivityDialog::SensitivityDialog(const BasinState& base, QWidget* parent)
     : QDialog(parent), base_(base), language_(base.Language) {
     FormCreate();
     FillRanges();
@@ -88,7 +88,7 @@ TOsjetljivostDlg::TOsjetljivostDlg(const BasinState& base, QWidget* parent)
     ResultBox->setCurrentIndex(DefaultTornadoColumn(oneAtATime_));
 }
 
-TOsjetljivostDlg::~TOsjetljivostDlg() {
+SensitivityDialog::~SensitivityDialog() {
     if (worker_) {
         run_->cancelled = true;
         worker_->wait();
@@ -96,7 +96,7 @@ TOsjetljivostDlg::~TOsjetljivostDlg() {
     }
 }
 
-void TOsjetljivostDlg::FormCreate() {
+void SensitivityDialog::FormCreate() {
     const auto t = [this](const char* serbian, const char* english) {
         return PickText(language_, QString::fromUtf8(serbian), QString::fromUtf8(english));
     };
@@ -168,16 +168,16 @@ void TOsjetljivostDlg::FormCreate() {
     layout->addWidget(Tabs, 1);
     layout->addLayout(buttons);
 
-    connect(ComputeBtn, &QPushButton::clicked, this, &TOsjetljivostDlg::ComputeBtnClick);
-    connect(PercentEdit, &QLineEdit::returnPressed, this, &TOsjetljivostDlg::ComputeBtnClick);
-    connect(MonteCarloBtn, &QPushButton::clicked, this, &TOsjetljivostDlg::MonteCarloBtnClick);
-    connect(CopyBtn, &QPushButton::clicked, this, &TOsjetljivostDlg::CopyBtnClick);
-    connect(SaveBtn, &QPushButton::clicked, this, &TOsjetljivostDlg::SaveBtnClick);
-    connect(CloseBtn, &QPushButton::clicked, this, &TOsjetljivostDlg::reject);
+    connect(ComputeBtn, &QPushButton::clicked, this, &SensitivityDialog::ComputeBtnClick);
+    connect(PercentEdit, &QLineEdit::returnPressed, this, &SensitivityDialog::ComputeBtnClick);
+    connect(MonteCarloBtn, &QPushButton::clicked, this, &SensitivityDialog::MonteCarloBtnClick);
+    connect(CopyBtn, &QPushButton::clicked, this, &SensitivityDialog::CopyBtnClick);
+    connect(SaveBtn, &QPushButton::clicked, this, &SensitivityDialog::SaveBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this, &SensitivityDialog::reject);
     connect(ResultBox, &QComboBox::currentIndexChanged, this, [this] { ShowOneAtATime(); });
 }
 
-void TOsjetljivostDlg::FillRanges() {
+void SensitivityDialog::FillRanges() {
     const std::vector<ResultIndex> results = AnalysedResults(base_);
     for (ResultIndex index : results) {
         ResultBox->addItem(SensitivityResultSymbol(index));
@@ -213,16 +213,16 @@ void TOsjetljivostDlg::FillRanges() {
     }
 }
 
-void TOsjetljivostDlg::ShowStatus(const QString& message, bool error) {
+void SensitivityDialog::ShowStatus(const QString& message, bool error) {
     statusLabel_->setStyleSheet(error ? QStringLiteral("color: #b00000") : QString());
     statusLabel_->setText(message);
 }
 
-QString TOsjetljivostDlg::Status() const {
+QString SensitivityDialog::Status() const {
     return statusLabel_->text();
 }
 
-void TOsjetljivostDlg::ComputeBtnClick() {
+void SensitivityDialog::ComputeBtnClick() {
     const std::optional<long double> percent = TryParseNumber(PercentEdit->text());
     if (!percent || !(*percent > 0) || !(*percent < 100)) {
         ShowStatus(PickText(language_, QStringLiteral("Korak mora biti broj izmedju 0 i 100."),
@@ -235,7 +235,7 @@ void TOsjetljivostDlg::ComputeBtnClick() {
     ShowOneAtATime();
 }
 
-void TOsjetljivostDlg::ShowOneAtATime() {
+void SensitivityDialog::ShowOneAtATime() {
     const int column = ResultBox->currentIndex();
     static_cast<ChartView*>(tornadoView_)->paint =
         [data = TornadoChartFor(oneAtATime_, column, language_)](QPainter& p, const QRectF& r) {
@@ -257,7 +257,7 @@ void TOsjetljivostDlg::ShowOneAtATime() {
     OneAtATimeGrid->resizeColumnsToContents();
 }
 
-void TOsjetljivostDlg::MonteCarloBtnClick() {
+void SensitivityDialog::MonteCarloBtnClick() {
     if (worker_) {
         return;
     }
@@ -305,7 +305,7 @@ void TOsjetljivostDlg::MonteCarloBtnClick() {
     std::shared_ptr<RunState> run = run_;
     worker_ = QThread::create(
         [run, base = base_, settings] { run->outcome = RunMonteCarlo(base, settings, *run); });
-    connect(worker_, &QThread::finished, this, &TOsjetljivostDlg::RunEnded);
+    connect(worker_, &QThread::finished, this, &SensitivityDialog::RunEnded);
     progressDialog_ = new QProgressDialog(
         PickText(language_, QStringLiteral("Monte Karlo: %1 izvlacenja..."),
                  QStringLiteral("Monte Carlo: %1 runs..."))
@@ -329,7 +329,7 @@ void TOsjetljivostDlg::MonteCarloBtnClick() {
     worker_->start();
 }
 
-void TOsjetljivostDlg::RunEnded() {
+void SensitivityDialog::RunEnded() {
     if (!worker_) { // already ended by reject(); this is the thread's late finished signal
         return;
     }
@@ -358,7 +358,7 @@ void TOsjetljivostDlg::RunEnded() {
     emit MonteCarloFinished();
 }
 
-void TOsjetljivostDlg::ShowMonteCarlo() {
+void SensitivityDialog::ShowMonteCarlo() {
     static_cast<ChartView*>(histogramView_)->paint =
         [data = HistogramChartFor(*monteCarlo_, language_)](QPainter& p, const QRectF& r) {
             PaintHistogramChart(p, r, data);
@@ -397,7 +397,7 @@ void TOsjetljivostDlg::ShowMonteCarlo() {
     SummaryGrid->resizeColumnsToContents();
 }
 
-std::vector<AnalysisTable> TOsjetljivostDlg::ShownTables() const {
+std::vector<AnalysisTable> SensitivityDialog::ShownTables() const {
     if (Tabs->currentIndex() == 1) {
         return monteCarlo_ ? MonteCarloSheets(*monteCarlo_, language_)
                            : std::vector<AnalysisTable>{};
@@ -405,12 +405,12 @@ std::vector<AnalysisTable> TOsjetljivostDlg::ShownTables() const {
     return {OneAtATimeSheet(oneAtATime_, language_)};
 }
 
-std::function<void(QPainter&, const QRectF&)> TOsjetljivostDlg::ShownChart() const {
+std::function<void(QPainter&, const QRectF&)> SensitivityDialog::ShownChart() const {
     return static_cast<ChartView*>(Tabs->currentIndex() == 1 ? histogramView_ : tornadoView_)
         ->paint;
 }
 
-void TOsjetljivostDlg::CopyBtnClick() {
+void SensitivityDialog::CopyBtnClick() {
     const std::vector<AnalysisTable> tables = ShownTables();
     if (tables.empty()) {
         return;
@@ -421,7 +421,7 @@ void TOsjetljivostDlg::CopyBtnClick() {
                false);
 }
 
-void TOsjetljivostDlg::SaveBtnClick() {
+void SensitivityDialog::SaveBtnClick() {
     QString filter;
     QString path = QFileDialog::getSaveFileName(
         this, PickText(language_, QStringLiteral("Snimi kao"), QStringLiteral("Save as")),
@@ -437,7 +437,7 @@ void TOsjetljivostDlg::SaveBtnClick() {
     SaveTo(path);
 }
 
-bool TOsjetljivostDlg::SaveTo(const QString& path) {
+bool SensitivityDialog::SaveTo(const QString& path) {
     const bool picture =
         QFileInfo(path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
     const std::vector<AnalysisTable> tables = ShownTables();
@@ -461,7 +461,7 @@ bool TOsjetljivostDlg::SaveTo(const QString& path) {
     return written.ok;
 }
 
-void TOsjetljivostDlg::reject() {
+void SensitivityDialog::reject() {
     if (worker_) {
         run_->cancelled = true;
         worker_->wait();

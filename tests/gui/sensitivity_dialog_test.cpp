@@ -1,6 +1,6 @@
 #include "analysis/monte_carlo.h"
-#include "dialogs/osjetljivost_dlg.h"
-#include "dialogs/pregled_rezultata_dlg.h"
+#include "dialogs/sensitivity_dialog.h"
+#include "dialogs/results_dialog.h"
 #include "results/results_for_file.h"
 
 #include <QClipboard>
@@ -38,8 +38,8 @@ int RowOf(QTableWidget* grid, const QString& first) {
     return -1;
 }
 
-bool RunMonteCarlo(TOsjetljivostDlg& dialog) {
-    QSignalSpy finished(&dialog, &TOsjetljivostDlg::MonteCarloFinished);
+bool RunMonteCarlo(SensitivityDialog& dialog) {
+    QSignalSpy finished(&dialog, &SensitivityDialog::MonteCarloFinished);
     QTest::mouseClick(dialog.MonteCarloBtn, Qt::LeftButton);
     return dialog.Running() && finished.wait(30000);
 }
@@ -51,7 +51,7 @@ class OsjetljivostDlgTest : public QObject {
 
 private slots:
     void opensWithTheOneAtATimeTableAndTheDefaultRanges() {
-        TOsjetljivostDlg dialog(Basin(QStringLiteral("worked-example.sli")));
+        SensitivityDialog dialog(Basin(QStringLiteral("worked-example.sli")));
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Sensitivity"));
         QCOMPARE(dialog.OneAtATimeGrid->rowCount(), 21);
@@ -80,7 +80,7 @@ private slots:
     }
 
     void speaksSerbian() {
-        TOsjetljivostDlg dialog(Basin(QStringLiteral("worked-example.sli"), SerbianLanguage));
+        SensitivityDialog dialog(Basin(QStringLiteral("worked-example.sli"), SerbianLanguage));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Osjetljivost"));
         QCOMPARE(dialog.ComputeBtn->text(), QStringLiteral("Izracunaj"));
         QCOMPARE(dialog.OneAtATimeGrid->horizontalHeaderItem(0)->text(),
@@ -89,7 +89,7 @@ private slots:
 
     void monteCarloRunsOnAWorkerAndGivesTheCoreNumbers() {
         const BasinState base = Basin(QStringLiteral("worked-example.sli"));
-        TOsjetljivostDlg dialog(base);
+        SensitivityDialog dialog(base);
         dialog.show();
         dialog.RunsEdit->setText(QStringLiteral("3000"));
         dialog.SeedEdit->setText(QStringLiteral("42"));
@@ -111,7 +111,7 @@ private slots:
     }
 
     void aWrongRangeIsRefusedBeforeAnythingRuns() {
-        TOsjetljivostDlg dialog(Basin(QStringLiteral("worked-example.sli")));
+        SensitivityDialog dialog(Basin(QStringLiteral("worked-example.sli")));
         const int y = RowOf(dialog.RangeGrid, QStringLiteral("Y"));
         dialog.RangeGrid->item(y, 1)->setText(QStringLiteral("2"));
         QTest::mouseClick(dialog.MonteCarloBtn, Qt::LeftButton);
@@ -128,10 +128,10 @@ private slots:
     }
 
     void cancelEndsTheRunAndKeepsTheWindow() {
-        TOsjetljivostDlg dialog(Basin(QStringLiteral("worked-example.sli")));
+        SensitivityDialog dialog(Basin(QStringLiteral("worked-example.sli")));
         dialog.show();
         dialog.RunsEdit->setText(QStringLiteral("2000000"));
-        QSignalSpy finished(&dialog, &TOsjetljivostDlg::MonteCarloFinished);
+        QSignalSpy finished(&dialog, &SensitivityDialog::MonteCarloFinished);
         QTest::mouseClick(dialog.MonteCarloBtn, Qt::LeftButton);
         QVERIFY(dialog.Running());
         QVERIFY(dialog.RunProgress() != nullptr);
@@ -148,7 +148,7 @@ private slots:
     }
 
     void copiesAndSavesTheShownTab() {
-        TOsjetljivostDlg dialog(Basin(QStringLiteral("worked-example.sli")));
+        SensitivityDialog dialog(Basin(QStringLiteral("worked-example.sli")));
         QTest::mouseClick(dialog.CopyBtn, Qt::LeftButton);
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Input\tZ -10 %")));
         QTemporaryDir dir;
@@ -173,14 +173,14 @@ private slots:
 
     void theResultsDialogOpensIt() {
         const BasinState base = Basin(QStringLiteral("worked-example.sli"));
-        TPregledRezultataDlg results(base);
+        ResultsDialog results(base);
         auto* button = results.findChild<QPushButton*>(QStringLiteral("SensitivityBtn"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Sensitivity…"));
         QVERIFY(button->isEnabled());
         bool opened = false;
         QTimer::singleShot(0, [&opened] {
-            if (auto* dialog = qobject_cast<TOsjetljivostDlg*>(QApplication::activeModalWidget())) {
+            if (auto* dialog = qobject_cast<SensitivityDialog*>(QApplication::activeModalWidget())) {
                 opened = true;
                 dialog->reject();
             }
@@ -192,10 +192,10 @@ private slots:
         BasinState onlyT = base;
         onlyT.SelectedOutputs.fill(false);
         onlyT.SelectedOutputs[Result::T] = true;
-        TPregledRezultataDlg other(onlyT);
+        ResultsDialog other(onlyT);
         QVERIFY(!other.findChild<QPushButton*>(QStringLiteral("SensitivityBtn"))->isEnabled());
     }
 };
 
 QTEST_MAIN(OsjetljivostDlgTest)
-#include "osjetljivost_dlg_test.moc"
+#include "sensitivity_dialog_test.moc"

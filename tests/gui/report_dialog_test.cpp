@@ -1,8 +1,8 @@
 #include "automation/recording_office.h"
 #include "data/dependency_table.h"
-#include "dialogs/pregled_rezultata_dlg.h"
+#include "dialogs/results_dialog.h"
 #include "recording_prompter.h"
-#include "report/detaljni_izvjestaj_dlg.h"
+#include "report/report_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,7 +99,7 @@ private slots:
         const BasinState state = SmallBasin(language);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), captions[0]);
@@ -128,7 +128,7 @@ private slots:
         const BasinState state = SmallBasin(EnglishLanguage);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Click(Box(dialog, 3)); // comments off, to see it kept
@@ -156,7 +156,7 @@ private slots:
         const BasinState state = SmallBasin(EnglishLanguage);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Click(Box(dialog, 3));
@@ -182,7 +182,7 @@ private slots:
         const BasinState state = SmallBasin(EnglishLanguage);
         RefusingOffice office; // no office suite at all
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTemporaryDir dir;
@@ -208,7 +208,7 @@ private slots:
         const BasinState state = SmallBasin(SerbianLanguage);
         RefusingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
         QTest::mouseClick(Button(dialog, "BitBtn1"), Qt::LeftButton);
         QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton);
@@ -224,7 +224,7 @@ private slots:
         RecordingOffice office;
         RecordingPrompter prompter;
         for (bool escape : {false, true}) {
-            TDetaljniIzvjestajDlg dialog(state, office, prompter);
+            ReportDialog dialog(state, office, prompter);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
             if (escape) {
@@ -243,14 +243,14 @@ private slots:
         const BasinState state = SmallBasin(EnglishLanguage);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TPregledRezultataDlg results(state);
+        ResultsDialog results(state);
         results.UseReportServices(office, prompter);
         results.show();
         QPushButton* report = Button(results, "ReportBtn");
         QVERIFY(report->isEnabled());
         bool seen = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TDetaljniIzvjestajDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<ReportDialog*>(QApplication::activeModalWidget());
             if (dialog) {
                 seen = dialog->parentWidget() == &results && results.isVisible();
                 QTest::mouseClick(Button(*dialog, "BitBtn2"), Qt::LeftButton);
@@ -265,4 +265,4 @@ private slots:
 };
 
 QTEST_MAIN(DetaljniIzvjestajDlgTest)
-#include "detaljni_izvjestaj_dlg_test.moc"
+#include "report_dialog_test.moc"

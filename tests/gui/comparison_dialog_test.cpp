@@ -1,6 +1,6 @@
 #include "automation/recording_office.h"
-#include "dialogs/pregled_rezultata_dlg.h"
-#include "dialogs/uporedjenje_dlg.h"
+#include "dialogs/results_dialog.h"
+#include "dialogs/comparison_dialog.h"
 #include "recording_prompter.h"
 #include "results/results_for_file.h"
 
@@ -31,7 +31,7 @@ class UporedjenjeDlgTest : public QObject {
 private slots:
     void comparesWithTheChosenFileAndExports() {
         const BasinState state = WorkedExample(EnglishLanguage);
-        TPregledRezultataDlg results(state);
+        ResultsDialog results(state);
         RecordingPrompter prompter;
         RecordingOffice office;
         results.UseReportServices(office, prompter);
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Compare with…"));
 
         prompter.openPath = Example("worked-example-afforested.sli");
-        const std::unique_ptr<TUporedjenjeDlg> dialog = results.PrepareComparison();
+        const std::unique_ptr<ComparisonDialog> dialog = results.PrepareComparison();
         QVERIFY(dialog);
         QCOMPARE(prompter.fileRequests.at(0).title, QStringLiteral("Compare with a river basin"));
         const QString text = dialog->Text();
@@ -62,7 +62,7 @@ private slots:
 
     void cancelledOrRefusedFileShowsNoComparison() {
         const BasinState state = WorkedExample(SerbianLanguage);
-        TPregledRezultataDlg results(state);
+        ResultsDialog results(state);
         RecordingPrompter prompter;
         RecordingOffice office;
         results.UseReportServices(office, prompter);
@@ -80,4 +80,4 @@ private slots:
 };
 
 QTEST_MAIN(UporedjenjeDlgTest)
-#include "uporedjenje_dlg_test.moc"
+#include "comparison_dialog_test.moc"

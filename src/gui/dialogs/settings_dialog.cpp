@@ -1,6 +1,6 @@
-#include "podesavanje_dlg.h"
+#include "settings_dialog.h"
 
-#include "ui_podesavanje_dlg.h"
+#include "ui_settings_dialog.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -53,9 +53,9 @@ const std::array<QString, ResultCount + 1> SerbianCaptions{
 
 } // namespace
 
-TPodesavanjeDlg::TPodesavanjeDlg(const Flags22& initialOutputs, int initialLanguage,
+SettingsDialog::SettingsDialog(const Flags22& initialOutputs, int initialLanguage,
                                  QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TPodesavanjeDlg>()), selectedOutputs(initialOutputs),
+    : QDialog(parent), ui(std::make_unique<Ui::SettingsDialog>()), selectedOutputs(initialOutputs),
       language(initialLanguage) {
     ui->setupUi(this);
     ui->BitBtn1->setIcon(BoxPicture(true));
@@ -63,12 +63,12 @@ TPodesavanjeDlg::TPodesavanjeDlg(const Flags22& initialOutputs, int initialLangu
     for (int i = 1; i <= ResultCount; ++i) {
         checkBoxes[i] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i));
         // toggled, not clicked: ticks set by the program must update OK as well.
-        connect(checkBoxes[i], &QCheckBox::toggled, this, &TPodesavanjeDlg::UpdateOkButton);
+        connect(checkBoxes[i], &QCheckBox::toggled, this, &SettingsDialog::UpdateOkButton);
     }
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TPodesavanjeDlg::SetAllClick);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TPodesavanjeDlg::SetAllClick);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &TPodesavanjeDlg::OKBtnClick);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &TPodesavanjeDlg::reject);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &SettingsDialog::SetAllClick);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &SettingsDialog::SetAllClick);
+    connect(ui->OKBtn, &QPushButton::clicked, this, &SettingsDialog::OKBtnClick);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &SettingsDialog::reject);
 
     for (int i = 1; i <= ResultCount; ++i)
         checkBoxes[i]->setChecked(selectedOutputs[i]);
@@ -81,9 +81,9 @@ TPodesavanjeDlg::TPodesavanjeDlg(const Flags22& initialOutputs, int initialLangu
     }
 }
 
-TPodesavanjeDlg::~TPodesavanjeDlg() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-void TPodesavanjeDlg::ApplySerbianTexts() {
+void SettingsDialog::ApplySerbianTexts() {
     setWindowTitle(QStringLiteral("Podesavanje"));
     ui->Label1->setText(QStringLiteral("Izaberite izlazne podatke:"));
     ui->Label2->setText(QStringLiteral("Izaberite jezik:"));
@@ -97,20 +97,20 @@ void TPodesavanjeDlg::ApplySerbianTexts() {
 }
 
 // A computation with nothing to compute makes no sense, so OK waits for a tick.
-void TPodesavanjeDlg::UpdateOkButton() {
+void SettingsDialog::UpdateOkButton() {
     bool any = false;
     for (int i = 1; i <= ResultCount; ++i)
         any = any || checkBoxes[i]->isChecked();
     ui->OKBtn->setEnabled(any);
 }
 
-void TPodesavanjeDlg::SetAllClick() {
+void SettingsDialog::SetAllClick() {
     const bool tick = sender()->property("tag").toInt() > 0;
     for (int i = 1; i <= ResultCount; ++i)
         checkBoxes[i]->setChecked(tick);
 }
 
-void TPodesavanjeDlg::OKBtnClick() {
+void SettingsDialog::OKBtnClick() {
     for (int i = 1; i <= ResultCount; ++i)
         selectedOutputs[i] = checkBoxes[i]->isChecked();
     language = ui->RadioButton2->isChecked() ? SerbianLanguage : EnglishLanguage;

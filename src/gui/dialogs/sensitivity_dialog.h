@@ -28,13 +28,13 @@ namespace korbal {
 // How sure the answer is: the one-at-a-time table and its tornado, and a Monte Carlo run of
 // the ranged inputs with its histogram and percentiles. The run goes on a worker thread with
 // a progress dialog and Cancel; the window stays usable meanwhile.
-class TOsjetljivostDlg : public QDialog {
+class SensitivityDialog : public QDialog {
     Q_OBJECT
 
 public:
     // base: the computed basin of the results dialog.
-    explicit TOsjetljivostDlg(const BasinState& base, QWidget* parent = nullptr);
-    ~TOsjetljivostDlg() override;
+    explicit SensitivityDialog(const BasinState& base, QWidget* parent = nullptr);
+    ~SensitivityDialog() override;
 
     void ComputeBtnClick();    // one at a time with the step typed
     void MonteCarloBtnClick(); // starts the run (nothing when one is running)

@@ -9,7 +9,7 @@
 class QCheckBox;
 
 namespace Ui {
-class TPodesavanjeDlg;
+class SettingsDialog;
 } // namespace Ui
 
 namespace korbal {
@@ -17,12 +17,12 @@ namespace korbal {
 // Which of the 22 results to compute, and the language of the program. The dialog speaks the
 // language in force when it was opened; a newly chosen one takes effect after OK, in the
 // windows that are (re)labelled or created afterwards.
-class TPodesavanjeDlg : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TPodesavanjeDlg(const Flags22& initialOutputs, int initialLanguage, QWidget* parent = nullptr);
-    ~TPodesavanjeDlg() override;
+    SettingsDialog(const Flags22& initialOutputs, int initialLanguage, QWidget* parent = nullptr);
+    ~SettingsDialog() override;
 
     // What OK stored; the values the dialog was opened with until then, and after Cancel.
     const Flags22& SelectedOutputs() const { return selectedOutputs; }
@@ -34,7 +34,7 @@ private:
     void SetAllClick();
     void OKBtnClick();
 
-    std::unique_ptr<Ui::TPodesavanjeDlg> ui;
+    std::unique_ptr<Ui::SettingsDialog> ui;
     std::array<QCheckBox*, ResultCount + 1> checkBoxes{}; // by result index
     Flags22 selectedOutputs;
     int language;
