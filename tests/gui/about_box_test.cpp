@@ -52,7 +52,7 @@ void AboutBoxTest::helpButtonOpensTheContentsInTheLanguage() {
     AboutBox box(language, router);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    auto* help = box.findChild<QPushButton*>(QStringLiteral("HelpBtn"));
+    auto* help = box.findChild<QPushButton*>(QStringLiteral("helpButton"));
     QCOMPARE(help->text(), caption);
     QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Credit"))->text(), credit);
     QCOMPARE(box.findChild<QLabel*>(QStringLiteral("CreditShadow"))->text(), credit);

@@ -22,7 +22,7 @@ DialogAction TypeAndOk(std::initializer_list<std::pair<int, const char*>> rows) 
         for (const auto& [row, text] : rows) {
             dialog.PercentField(row)->setText(QString::fromUtf8(text));
         }
-        dialog.OKBtnClick();
+        dialog.StoreShares();
     };
 }
 
@@ -77,7 +77,7 @@ private slots:
     void yButtonWritesTheWeightedMeanAndTheDialogShowsTheSharesNextTime() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        QVERIFY(Click(*window, "Button2", TypeAndOk({{1, "60"}, {5, "40"}})));
+        QVERIFY(Click(*window, "editYButton", TypeAndOk({{1, "60"}, {5, "40"}})));
         QCOMPARE(window->Field(Input::Y)->text(), QStringLiteral("1.6"));
         QCOMPARE(window->State().CategoryShares.Share(1, 1), 60.0L);
         QCOMPARE(window->State().CategoryShares.Share(1, 5), 40.0L);
@@ -86,16 +86,16 @@ private slots:
 
         QStringList shown;
         QVERIFY(
-            Click(*window, "Button2", [&](CoefficientDialog& d) { shown = FieldTexts(d); }));
+            Click(*window, "editYButton", [&](CoefficientDialog& d) { shown = FieldTexts(d); }));
         QCOMPARE(shown, (QStringList{"60", "", "", "", "40", "", "", "", "", ""}));
     }
 
     void cancelKeepsSharesAndField() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        QVERIFY(Click(*window, "Button4", TypeAndOk({{10, "100"}})));
+        QVERIFY(Click(*window, "editPhiButton", TypeAndOk({{10, "100"}})));
         QCOMPARE(window->Field(Input::Phi)->text(), QStringLiteral("0.1"));
-        QVERIFY(Click(*window, "Button4", [](CoefficientDialog& d) {
+        QVERIFY(Click(*window, "editPhiButton", [](CoefficientDialog& d) {
             d.PercentField(1)->setText(QStringLiteral("100"));
             d.PercentField(10)->clear();
             d.reject();
@@ -108,7 +108,7 @@ private slots:
     void xaButtonInANewBasinReportsTheEmptyLandUseFields() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        QVERIFY(!Click(*window, "Button3", TypeAndOk({{7, "100"}})));
+        QVERIFY(!Click(*window, "editXaButton", TypeAndOk({{7, "100"}})));
         // The message says what to do, in the caption of the coefficients, at the empty field.
         const QString enter =
             QStringLiteral("Enter fs, ft and fg before the land-use coefficient (Xa).");
@@ -118,20 +118,20 @@ private slots:
         QCOMPARE(window->Field(Input::Xa)->text(), QString());
 
         SetLandUse(*window, "1", "0", "abc");
-        QVERIFY(!Click(*window, "Button3", TypeAndOk({{7, "100"}})));
+        QVERIFY(!Click(*window, "editXaButton", TypeAndOk({{7, "100"}})));
         QCOMPARE(prompter.warnings.last(), enter);
         QCOMPARE(QApplication::focusWidget(), window->Field(Input::fg));
 
         // Y and phi do not read the land-use fields.
-        QVERIFY(Click(*window, "Button2", {}));
-        QVERIFY(Click(*window, "Button4", {}));
+        QVERIFY(Click(*window, "editYButton", {}));
+        QVERIFY(Click(*window, "editPhiButton", {}));
     }
 
     void xaAllOnWellConstitutedForestsMatchesFsWithoutAQuestion() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
         SetLandUse(*window, " 1 ", "0", "0,0");
-        QVERIFY(Click(*window, "Button3", TypeAndOk({{7, "100"}})));
+        QVERIFY(Click(*window, "editXaButton", TypeAndOk({{7, "100"}})));
         QVERIFY(prompter.questions.isEmpty());
         QVERIFY(prompter.warnings.isEmpty());
         QCOMPARE(window->Field(Input::Xa)->text(), QStringLiteral("0.05"));
@@ -145,7 +145,7 @@ private slots:
         SetLandUse(*window, "0.5", "0.3", "0.2");
         // fg from the rows is 0.25 (asked, Yes), ft 0.3 (fits), fs 0.45 (asked, No).
         prompter.answers = {Answer::Yes, Answer::No};
-        QVERIFY(Click(*window, "Button3",
+        QVERIFY(Click(*window, "editXaButton",
                       TypeAndOk({{1, "20"}, {2, "5"}, {3, "30"}, {6, "40"}, {7, "5"}})));
         QCOMPARE(prompter.questions.size(), 2);
         QCOMPARE(window->Field(Input::fg)->text(), QStringLiteral("0.25000"));
@@ -163,7 +163,7 @@ private slots:
         window->ApplySettings(onlyZ, EnglishLanguage);
         QVERIFY(!window->Field(Input::fg)->isEnabled());
         prompter.answers = {Answer::Yes, Answer::No, Answer::Yes};
-        QVERIFY(Click(*window, "Button3", TypeAndOk({{2, "10"}, {7, "90"}})));
+        QVERIFY(Click(*window, "editXaButton", TypeAndOk({{2, "10"}, {7, "90"}})));
         QCOMPARE(prompter.questions.size(), 3);
         QCOMPARE(window->Field(Input::fg)->text(), QStringLiteral("0.10000"));
         QCOMPARE(window->Field(Input::ft)->text(), QString());
@@ -177,7 +177,7 @@ private slots:
         SetLandUse(*window, "0", "0", "1");
         prompter.answers = {Answer::Cancel};
         bool stayedOpen = false;
-        QVERIFY(Click(*window, "Button3", [&](CoefficientDialog& d) {
+        QVERIFY(Click(*window, "editXaButton", [&](CoefficientDialog& d) {
             TypeAndOk({{7, "100"}})(d);
             stayedOpen = d.isVisible();
         }));
@@ -190,11 +190,11 @@ private slots:
     void newSharesGivingTheSameCoefficientStillMarkTheBasin() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        QVERIFY(Click(*window, "Button2", TypeAndOk({{1, "60"}, {5, "40"}})));
+        QVERIFY(Click(*window, "editYButton", TypeAndOk({{1, "60"}, {5, "40"}})));
         prompter.savePath = programDir.filePath(QStringLiteral("basin.sli"));
         window->SaveBasin();
         QVERIFY(!window->Modified());
-        QVERIFY(Click(*window, "Button2", TypeAndOk({{1, ""}, {2, "100"}, {5, ""}})));
+        QVERIFY(Click(*window, "editYButton", TypeAndOk({{1, ""}, {2, "100"}, {5, ""}})));
         QCOMPARE(window->Field(Input::Y)->text(), QStringLiteral("1.6"));
         QVERIFY(window->Modified());
     }

@@ -25,7 +25,7 @@ BasinState WorkedExample(int language) {
 
 } // namespace
 
-class UporedjenjeDlgTest : public QObject {
+class ComparisonDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,7 +35,7 @@ private slots:
         RecordingPrompter prompter;
         RecordingOffice office;
         results.UseReportServices(office, prompter);
-        auto* button = results.findChild<QPushButton*>(QStringLiteral("CompareBtn"));
+        auto* button = results.findChild<QPushButton*>(QStringLiteral("compareButton"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Compare with…"));
 
@@ -51,11 +51,11 @@ private slots:
 
         QTemporaryDir dir;
         prompter.savePath = dir.filePath(QStringLiteral("comparison.xlsx"));
-        dialog->ExportBtnClick();
+        dialog->Export();
         QVERIFY(QFile::exists(prompter.savePath));
         QVERIFY(prompter.warnings.isEmpty());
         prompter.savePath = dir.filePath(QStringLiteral("none/comparison.xlsx"));
-        dialog->ExportBtnClick();
+        dialog->Export();
         QCOMPARE(prompter.warnings.size(), 1);
         QVERIFY(prompter.warnings[0].contains(QStringLiteral("could not be written")));
     }
@@ -66,7 +66,7 @@ private slots:
         RecordingPrompter prompter;
         RecordingOffice office;
         results.UseReportServices(office, prompter);
-        QCOMPARE(results.findChild<QPushButton*>(QStringLiteral("CompareBtn"))->text(),
+        QCOMPARE(results.findChild<QPushButton*>(QStringLiteral("compareButton"))->text(),
                  QStringLiteral("Uporedi sa…"));
         QVERIFY(!results.PrepareComparison()); // cancelled: nothing asked or shown
         QVERIFY(prompter.warnings.isEmpty());
@@ -79,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UporedjenjeDlgTest)
+QTEST_MAIN(ComparisonDialogTest)
 #include "comparison_dialog_test.moc"

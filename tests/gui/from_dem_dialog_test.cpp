@@ -24,7 +24,7 @@
 using namespace korbal;
 using korbal::testing::RecordingPrompter;
 
-class IzDemaDlgTest : public QObject {
+class FromDemDialogTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -109,7 +109,7 @@ class IzDemaDlgTest : public QObject {
                 }
             }
         });
-        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("DemButton")),
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("fromDemButton")),
                           Qt::LeftButton);
         return seen;
     }
@@ -155,7 +155,7 @@ private slots:
             return enabled;
         };
         window->DrawingGroup().ReadFile(SquareLayer());
-        window->findChild<QScrollBar*>(QStringLiteral("ScrollBar2"))->setValue(2);
+        window->findChild<QScrollBar*>(QStringLiteral("objectScrollBar"))->setValue(2);
         QVERIFY(!offered()); // the open line
         const QString plotter = dir.filePath(QStringLiteral("square.plt"));
         QFile file(plotter);
@@ -225,7 +225,7 @@ private slots:
         RecordingPrompter prompter;
         auto window = OpenExample(prompter);
         const BasinSnapshot before = window->Snapshot();
-        auto* button = window->findChild<QPushButton*>(QStringLiteral("DemButton"));
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("fromDemButton"));
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), QStringLiteral("From DEM..."));
         bool seen = false;
@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(IzDemaDlgTest)
+QTEST_MAIN(FromDemDialogTest)
 #include "from_dem_dialog_test.moc"

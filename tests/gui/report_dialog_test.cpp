@@ -31,7 +31,8 @@ BasinState SmallBasin(int language) {
 }
 
 QCheckBox* Box(QWidget& dialog, int index) {
-    return dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(index));
+    static const char* const names[] = {"", "inputsCheck", "resultsCheck", "commentsCheck"};
+    return dialog.findChild<QCheckBox*>(QString::fromLatin1(names[index]));
 }
 
 // On the box itself: a click beyond a short caption does not reach the check box.
@@ -66,7 +67,7 @@ public:
 
 } // namespace
 
-class DetaljniIzvjestajDlgTest : public QObject {
+class ReportDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -103,7 +104,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), captions[0]);
-        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(), captions[1]);
+        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("contentGroup"))->title(), captions[1]);
         for (int i = 1; i <= 3; ++i) {
             QCOMPARE(Box(dialog, i)->text(), captions[1 + i]);
             QVERIFY(Box(dialog, i)->isChecked());
@@ -111,7 +112,7 @@ private slots:
                      qPrintable(captions[1 + i]));
         }
         int c = 5;
-        for (const char* name : {"BitBtn1", "BitBtn2", "SaveAsBtn", "CancelBtn"}) {
+        for (const char* name : {"wordProcessorButton", "spreadsheetButton", "saveAsButton", "cancelButton"}) {
             QPushButton* button = Button(dialog, name);
             QCOMPARE(button->text(), captions[c++]);
             QVERIFY(button->isEnabled());
@@ -133,17 +134,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Click(Box(dialog, 3)); // comments off, to see it kept
         Click(Box(dialog, 1));
-        QVERIFY(Button(dialog, "BitBtn1")->isEnabled());
+        QVERIFY(Button(dialog, "wordProcessorButton")->isEnabled());
         Click(Box(dialog, 2));
-        QVERIFY(!Button(dialog, "BitBtn1")->isEnabled());
-        QVERIFY(!Button(dialog, "BitBtn2")->isEnabled());
-        QVERIFY(!Button(dialog, "SaveAsBtn")->isEnabled());
+        QVERIFY(!Button(dialog, "wordProcessorButton")->isEnabled());
+        QVERIFY(!Button(dialog, "spreadsheetButton")->isEnabled());
+        QVERIFY(!Button(dialog, "saveAsButton")->isEnabled());
         QVERIFY(!Box(dialog, 3)->isEnabled());
         QVERIFY(!Box(dialog, 3)->isChecked());
-        QVERIFY(Button(dialog, "CancelBtn")->isEnabled());
+        QVERIFY(Button(dialog, "cancelButton")->isEnabled());
         Click(Box(dialog, 2));
-        QVERIFY(Button(dialog, "BitBtn1")->isEnabled());
-        QVERIFY(Button(dialog, "BitBtn2")->isEnabled());
+        QVERIFY(Button(dialog, "wordProcessorButton")->isEnabled());
+        QVERIFY(Button(dialog, "spreadsheetButton")->isEnabled());
         QVERIFY(Box(dialog, 3)->isEnabled());
         QVERIFY(!Box(dialog, 3)->isChecked());
         QCOMPARE(dialog.Options().inputData, false);
@@ -160,10 +161,10 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Click(Box(dialog, 3));
-        QTest::mouseClick(Button(dialog, "BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "wordProcessorButton"), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
         Click(Box(dialog, 1));
-        QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "spreadsheetButton"), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
         const QStringList calls = office.Log().Texts();
         QVERIFY(calls.contains(QStringLiteral(R"(Insert("\r\nO = 16 km\r\nL"))")));
@@ -188,7 +189,7 @@ private slots:
         QTemporaryDir dir;
         for (const char* name : {"Lim.docx", "Lim.xlsx"}) {
             prompter.savePath = dir.filePath(QString::fromLatin1(name));
-            QTest::mouseClick(Button(dialog, "SaveAsBtn"), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, "saveAsButton"), Qt::LeftButton);
             QVERIFY2(QFileInfo(prompter.savePath).size() > 1000, name);
         }
         QVERIFY(prompter.warnings.isEmpty());
@@ -198,7 +199,7 @@ private slots:
         QVERIFY(dialog.isVisible());
 
         prompter.savePath = dir.filePath(QStringLiteral("missing/Lim.docx"));
-        QTest::mouseClick(Button(dialog, "SaveAsBtn"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "saveAsButton"), Qt::LeftButton);
         QCOMPARE(prompter.warnings.size(), 1);
         QVERIFY(prompter.warnings[0].contains(prompter.savePath));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -210,8 +211,8 @@ private slots:
         RecordingPrompter prompter;
         ReportDialog dialog(state, office, prompter);
         dialog.show();
-        QTest::mouseClick(Button(dialog, "BitBtn1"), Qt::LeftButton);
-        QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "wordProcessorButton"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "spreadsheetButton"), Qt::LeftButton);
         QCOMPARE(office.waitCursorDuringStart, (QList<bool>{true, true}));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(prompter.warnings, (QStringList{"Word.Basic: class not registered",
@@ -230,7 +231,7 @@ private slots:
             if (escape) {
                 QTest::keyClick(&dialog, Qt::Key_Escape);
             } else {
-                QTest::mouseClick(Button(dialog, "CancelBtn"), Qt::LeftButton);
+                QTest::mouseClick(Button(dialog, "cancelButton"), Qt::LeftButton);
             }
             QVERIFY(!dialog.isVisible());
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -246,14 +247,14 @@ private slots:
         ResultsDialog results(state);
         results.UseReportServices(office, prompter);
         results.show();
-        QPushButton* report = Button(results, "ReportBtn");
+        QPushButton* report = Button(results, "reportButton");
         QVERIFY(report->isEnabled());
         bool seen = false;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<ReportDialog*>(QApplication::activeModalWidget());
             if (dialog) {
                 seen = dialog->parentWidget() == &results && results.isVisible();
-                QTest::mouseClick(Button(*dialog, "BitBtn2"), Qt::LeftButton);
+                QTest::mouseClick(Button(*dialog, "spreadsheetButton"), Qt::LeftButton);
                 dialog->reject();
             }
         });
@@ -264,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DetaljniIzvjestajDlgTest)
+QTEST_MAIN(ReportDialogTest)
 #include "report_dialog_test.moc"

@@ -89,22 +89,22 @@ private slots:
         };
         const Case cases[] = {
             {"Liz row",
-             cell("StringGrid1", 1, "abc"),
+             cell("LizTable", 1, "abc"),
              {},
-             "StringGrid1",
+             "LizTable",
              "Incorrect Liz parameter!"},
             {"f sum, Cancel",
-             cell("StringGrid2", 0, "1"),
+             cell("fTable", 0, "1"),
              {Answer::Cancel},
-             "StringGrid2",
+             "fTable",
              nullptr},
-            {"fractions, No", set(Input::fp, "0.9"), {Answer::No}, "Edit31", nullptr},
+            {"fractions, No", set(Input::fp, "0.9"), {Answer::No}, "fpField", nullptr},
             {"Hmax",
              set(Input::Hmax, "500"),
              {},
-             "Edit27",
+             "HmaxField",
              "Check data entry for ho, dh, Hmin and Hmax!"},
-            {"Hmin", set(Input::Hmin, "100"), {}, "Edit26", "Value for Hmin is too low!"},
+            {"Hmin", set(Input::Hmin, "100"), {}, "HminField", "Value for Hmin is too low!"},
         };
         for (const Case& c : cases) {
             RecordingPrompter prompter;
@@ -125,7 +125,7 @@ private slots:
     void lizRowRefusalMakesThatRowCurrent() {
         RecordingPrompter prompter;
         auto window = Open(prompter, WorkedExample);
-        auto* liz = window->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        auto* liz = window->findChild<QTableWidget*>(QStringLiteral("LizTable"));
         liz->item(2, 0)->setText(QStringLiteral("0"));
         window->RunResults();
         QCOMPARE(liz->currentRow(), 2);
@@ -134,7 +134,7 @@ private slots:
     void fSumYesRewritesTheCells() {
         RecordingPrompter prompter;
         auto window = Open(prompter, WorkedExample);
-        auto* f = window->findChild<QTableWidget*>(QStringLiteral("StringGrid2"));
+        auto* f = window->findChild<QTableWidget*>(QStringLiteral("fTable"));
         f->item(0, 0)->setText(QStringLiteral("4")); // sum 12 against F = 10
         prompter.answers = {Answer::Yes};
         QVERIFY(!ResultsDialogText(*window).isEmpty());

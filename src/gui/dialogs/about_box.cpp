@@ -12,23 +12,23 @@
 
 namespace korbal {
 
-AboutBox::AboutBox(int language, HelpRouter& helpRouter, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::AboutBox>()),
-      helpRouter(helpRouter) {
-    ui->setupUi(this);
+AboutBox::AboutBox(int language, HelpRouter& helpRouter_, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui_(std::make_unique<Ui::AboutBox>()),
+      helpRouter_(helpRouter_) {
+    ui_->setupUi(this);
     const QString credit =
         PickText(language, QStringLiteral("Zaštita od erozije"), QStringLiteral("Erosion control"));
-    for (QLabel* label : {ui->Credit, ui->CreditShadow}) {
+    for (QLabel* label : {ui_->Credit, ui_->CreditShadow}) {
         label->setText(credit);
         label->adjustSize();
     }
-    ui->HelpBtn->setText(PickText(language, QStringLiteral("&Pomoć"), QStringLiteral("&Help")));
+    ui_->helpButton->setText(PickText(language, QStringLiteral("&Pomoć"), QStringLiteral("&Help")));
     // Its own sizes win over the main window's style sheet, which would make every text of
     // the box as small as the window's.
     setStyleSheet(
         QStringLiteral("#ProductName, #ProductNameShadow { font-size: 16pt; font-weight: bold; }"
-                       "#Credit, #CreditShadow, #HelpBtn { font-size: 7pt; font-weight: bold; }"));
-    connect(ui->HelpBtn, &QPushButton::clicked, this, &AboutBox::HelpBtnClick);
+                       "#Credit, #CreditShadow, #helpButton { font-size: 7pt; font-weight: bold; }"));
+    connect(ui_->helpButton, &QPushButton::clicked, this, &AboutBox::OpenHelp);
 }
 
 AboutBox::~AboutBox() = default;
@@ -52,9 +52,9 @@ void AboutBox::paintEvent(QPaintEvent*) {
 }
 
 // The box goes first: a modal box left open would block the help window behind it.
-void AboutBox::HelpBtnClick() {
+void AboutBox::OpenHelp() {
     accept();
-    helpRouter.Request(HelpCommand::Index, 0);
+    helpRouter_.Request(HelpCommand::Index, 0);
 }
 
 } // namespace korbal

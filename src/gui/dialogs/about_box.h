@@ -17,7 +17,7 @@ class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    AboutBox(int language, HelpRouter& helpRouter, QWidget* parent = nullptr);
+    AboutBox(int language, HelpRouter& helpRouter_, QWidget* parent = nullptr);
     ~AboutBox() override;
 
 protected:
@@ -25,10 +25,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void HelpBtnClick();
+    void OpenHelp();
 
-    std::unique_ptr<Ui::AboutBox> ui;
-    HelpRouter& helpRouter;
+    std::unique_ptr<Ui::AboutBox> ui_;
+    HelpRouter& helpRouter_;
 };
 
 } // namespace korbal

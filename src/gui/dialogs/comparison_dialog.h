@@ -21,14 +21,14 @@ public:
 
     QString Text() const;
     // Asks for a file and writes the table into it; a failure is shown as a warning.
-    void ExportBtnClick();
+    void Export();
 
 private:
     BasinComparison comparison_;
     int language_;
     Prompter& prompter_;
-    QPlainTextEdit* memo_;
-    QPushButton* exportBtn_;
+    QPlainTextEdit* text_;
+    QPushButton* exportButton_;
 };
 
 } // namespace korbal

@@ -11,33 +11,33 @@
 namespace korbal {
 
 ConfirmationDialog::ConfirmationDialog(int language, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::ConfirmationDialog>()) {
-    ui->setupUi(this);
+    : QDialog(parent), ui_(std::make_unique<Ui::ConfirmationDialog>()) {
+    ui_->setupUi(this);
     const int iconSize = 32;
-    ui->Image1->setPixmap(
+    ui_->questionIcon->setPixmap(
         style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize));
     if (language == SerbianLanguage) {
-        ui->YesBtn->setText(QStringLiteral("&Da"));
-        ui->NoBtn->setText(QStringLiteral("&Ne"));
-        ui->CancelBtn->setText(QStringLiteral("&Odustani"));
+        ui_->yesButton->setText(QStringLiteral("&Da"));
+        ui_->noButton->setText(QStringLiteral("&Ne"));
+        ui_->cancelButton->setText(QStringLiteral("&Odustani"));
     }
-    connect(ui->YesBtn, &QPushButton::clicked, this, [this] { Finish(Answer::Yes); });
-    connect(ui->NoBtn, &QPushButton::clicked, this, [this] { Finish(Answer::No); });
-    connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { Finish(Answer::Cancel); });
-    pressed = EscapeAnswer();
+    connect(ui_->yesButton, &QPushButton::clicked, this, [this] { Finish(Answer::Yes); });
+    connect(ui_->noButton, &QPushButton::clicked, this, [this] { Finish(Answer::No); });
+    connect(ui_->cancelButton, &QPushButton::clicked, this, [this] { Finish(Answer::Cancel); });
+    pressed_ = EscapeAnswer();
 }
 
 ConfirmationDialog::~ConfirmationDialog() = default;
 
 void ConfirmationDialog::SetMessage(const QString& message) {
-    ui->Label1->setText(message);
+    ui_->messageLabel->setText(message);
 }
 
 void ConfirmationDialog::SetCancelOffered(bool offered) {
-    cancelOffered = offered;
+    cancelOffered_ = offered;
     // Hidden, not removed: Yes and No keep their places.
-    ui->CancelBtn->setVisible(offered);
-    pressed = EscapeAnswer();
+    ui_->cancelButton->setVisible(offered);
+    pressed_ = EscapeAnswer();
 }
 
 Answer ConfirmationDialog::Ask(QWidget* parent, int language, const QString& message,
@@ -57,12 +57,12 @@ void ConfirmationDialog::reject() {
 }
 
 void ConfirmationDialog::Finish(Answer answer) {
-    pressed = answer;
+    pressed_ = answer;
     done(answer == Answer::Yes ? Accepted : Rejected);
 }
 
 Answer ConfirmationDialog::EscapeAnswer() const {
-    return cancelOffered ? Answer::Cancel : Answer::No;
+    return cancelOffered_ ? Answer::Cancel : Answer::No;
 }
 
 } // namespace korbal

@@ -24,7 +24,7 @@ public:
     void SetMessage(const QString& message);
     void SetCancelOffered(bool offered);
     // The answer once the dialog has closed; Cancel or No (see above) before that.
-    Answer PressedButton() const { return pressed; }
+    Answer PressedButton() const { return pressed_; }
 
     // Beeps, asks modally and returns the answer.
     static Answer Ask(QWidget* parent, int language, const QString& message, const QString& caption,
@@ -37,9 +37,9 @@ private:
     void Finish(Answer answer);
     Answer EscapeAnswer() const;
 
-    std::unique_ptr<Ui::ConfirmationDialog> ui;
-    bool cancelOffered = true;
-    Answer pressed = Answer::Cancel;
+    std::unique_ptr<Ui::ConfirmationDialog> ui_;
+    bool cancelOffered_ = true;
+    Answer pressed_ = Answer::Cancel;
 };
 
 } // namespace korbal

@@ -26,33 +26,33 @@ ResultsDialog::ResultsDialog(const BasinState& state, QWidget* parent)
     setFixedSize(size());
     const int language = state.Language;
     setWindowTitle(PickText(language, QStringLiteral("Rezultati"), QStringLiteral("Results")));
-    ui_->Label1->setText(
+    ui_->resultsLabel->setText(
         PickText(language, QStringLiteral("Rezultati:"), QStringLiteral("Results:")));
-    ui_->ReportBtn->setText(PickText(language, QStringLiteral("Detaljni izvjestaj"),
+    ui_->reportButton->setText(PickText(language, QStringLiteral("Detaljni izvjestaj"),
                                      QStringLiteral("Detailed report")));
     // A font that holds ½, ° and ² of the symbols and units.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(8);
-    ui_->Memo1->setFont(font);
-    ui_->Memo1->setPlainText(ResultsTextLines(state).join(u'\n'));
+    ui_->resultsText->setFont(font);
+    ui_->resultsText->setPlainText(ResultsTextLines(state).join(u'\n'));
     AddChartsTab();
-    connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui_->ReportBtn, &QPushButton::clicked, this, &ResultsDialog::ReportBtnClick);
+    connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->reportButton, &QPushButton::clicked, this, &ResultsDialog::OpenReport);
     auto* sensitivity = new QPushButton(
         PickText(language, QStringLiteral("Osjetljivost…"), QStringLiteral("Sensitivity…")), this);
-    sensitivity->setObjectName(QStringLiteral("SensitivityBtn"));
+    sensitivity->setObjectName(QStringLiteral("sensitivityButton"));
     sensitivity->setGeometry(134, 410, 90, 25);
     sensitivity->setEnabled(!AnalysedResults(state).empty());
     connect(sensitivity, &QPushButton::clicked, this,
             [this] { SensitivityDialog(state_, this).exec(); });
     // The button row is full: Compare with… gets a row of its own below it.
     setFixedSize(width(), height() + 31);
-    auto* compareBtn = new QPushButton(
+    auto* compareButton = new QPushButton(
         PickText(language, QStringLiteral("Uporedi sa…"), QStringLiteral("Compare with…")), this);
-    compareBtn->setObjectName(QStringLiteral("CompareBtn"));
-    compareBtn->setGeometry(ui_->ReportBtn->x(), ui_->ReportBtn->y() + 31, ui_->ReportBtn->width(),
-                            ui_->ReportBtn->height());
-    connect(compareBtn, &QPushButton::clicked, this, &ResultsDialog::CompareBtnClick);
+    compareButton->setObjectName(QStringLiteral("compareButton"));
+    compareButton->setGeometry(ui_->reportButton->x(), ui_->reportButton->y() + 31, ui_->reportButton->width(),
+                            ui_->reportButton->height());
+    connect(compareButton, &QPushButton::clicked, this, &ResultsDialog::Compare);
     dialogs_ = std::make_unique<DialogPrompter>(this, [language] { return language; });
 }
 
@@ -63,19 +63,19 @@ void ResultsDialog::AddChartsTab() {
     // same painters, are the second.
     const int language = state_.Language;
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("ResultTabs"));
-    tabs->setGeometry(ui_->Memo1->geometry());
-    tabs->addTab(ui_->Memo1, PickText(language, QStringLiteral("Tekst"), QStringLiteral("Text")));
+    tabs->setObjectName(QStringLiteral("resultTabs"));
+    tabs->setGeometry(ui_->resultsText->geometry());
+    tabs->addTab(ui_->resultsText, PickText(language, QStringLiteral("Tekst"), QStringLiteral("Text")));
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(new ChartsPanel(state_));
     tabs->addTab(scroll, PickText(language, QStringLiteral("Grafikoni"), QStringLiteral("Charts")));
-    setTabOrder(tabs, ui_->ReportBtn);
+    setTabOrder(tabs, ui_->reportButton);
 }
 
 QString ResultsDialog::Text() const {
-    return ui_->Memo1->toPlainText();
+    return ui_->resultsText->toPlainText();
 }
 
 void ResultsDialog::UseReportServices(OfficeSuite& office, Prompter& prompter) {
@@ -107,13 +107,13 @@ std::unique_ptr<ComparisonDialog> ResultsDialog::PrepareComparison() {
                                              prompter, this);
 }
 
-void ResultsDialog::CompareBtnClick() {
+void ResultsDialog::Compare() {
     if (const std::unique_ptr<ComparisonDialog> dialog = PrepareComparison()) {
         dialog->exec();
     }
 }
 
-void ResultsDialog::ReportBtnClick() {
+void ResultsDialog::OpenReport() {
     DesktopLauncher launcher;
     DocumentOffice documents(state_.Language, launcher, ShownDocumentsFolder());
     const int language = state_.Language;

@@ -35,8 +35,8 @@ public:
 
 private:
     void AddChartsTab();
-    void ReportBtnClick();
-    void CompareBtnClick();
+    void OpenReport();
+    void Compare();
 
     std::unique_ptr<Ui::ResultsDialog> ui_;
     const BasinState& state_;

@@ -64,32 +64,32 @@ MainWindow::MainWindow(const StartOptions& options, Prompter* prompter, QWidget*
         prompter_ = ownPrompter_.get();
     }
     ui_->setupUi(this);
-    tables_ = std::make_unique<ContourTablesView>(ui_->StringGrid1, ui_->StringGrid2,
+    tables_ = std::make_unique<ContourTablesView>(ui_->LizTable, ui_->fTable,
                                                   ui_->LizUpButton, ui_->LizDownButton,
-                                                  ui_->FUpButton, ui_->FDownButton, ui_->Marker);
+                                                  ui_->FUpButton, ui_->FDownButton, ui_->contourMarker);
     SetUpLooks();
     ConnectFields();
-    drawing_ = new DrawingGroupView({ui_->Image2,
-                                     ui_->SpeedButton12,
-                                     ui_->ScrollBar1,
-                                     ui_->ScrollBar2,
-                                     ui_->Label5,
-                                     ui_->Label22,
-                                     ui_->Edit1,
-                                     ui_->Edit3,
-                                     ui_->Edit13,
-                                     ui_->Edit14,
-                                     ui_->CheckBox1,
-                                     {ui_->Label3, ui_->Label23, ui_->Label48},
-                                     ui_->ComboBox2},
+    drawing_ = new DrawingGroupView({ui_->drawingPicture,
+                                     ui_->openDrawingButton,
+                                     ui_->referenceScrollBar,
+                                     ui_->objectScrollBar,
+                                     ui_->referencePosition,
+                                     ui_->objectPosition,
+                                     ui_->referenceLengthField,
+                                     ui_->objectLengthField,
+                                     ui_->objectAreaField,
+                                     ui_->centreLineLengthField,
+                                     ui_->centreLineCheck,
+                                     {ui_->referenceLengthLabel, ui_->objectLengthLabel, ui_->objectAreaLabel},
+                                     ui_->drawingUnitList},
                                     {prompter_, [this] { return state_.Language; },
                                      [this] { return FileDirectory(); },
                                      [this](InputTag tag) { return Field(tag); }},
                                     this);
     // "From DEM..." below the objects group, which moves up a little to make room.
-    ui_->GroupBox9->setGeometry(424, 154, 177, 145);
-    auto* fromDem = new QPushButton(ui_->GroupBox7);
-    fromDem->setObjectName(QStringLiteral("DemButton"));
+    ui_->objectsGroup->setGeometry(424, 154, 177, 145);
+    auto* fromDem = new QPushButton(ui_->drawingGroup);
+    fromDem->setObjectName(QStringLiteral("fromDemButton"));
     fromDem->setGeometry(425, 302, 175, 24);
     connect(fromDem, &QPushButton::clicked, this, &MainWindow::FromDem);
 
@@ -105,7 +105,7 @@ MainWindow::MainWindow(const StartOptions& options, Prompter* prompter, QWidget*
     }
     QPixmap black(400, 300);
     black.fill(Qt::black);
-    ui_->Image2->setPixmap(black);
+    ui_->drawingPicture->setPixmap(black);
     modified_ = false;
     state_.SelectedOutputs = AllOutputsSelected();
     state_.RequiredInputs.fill(true);
@@ -146,17 +146,17 @@ void MainWindow::SetUpLooks() {
     }
     fields.setColor(QPalette::Disabled, QPalette::Base, fields.color(QPalette::Button));
     setPalette(fields);
-    for (QPushButton* ellipsis : {ui_->Button2, ui_->Button3, ui_->Button4}) {
+    for (QPushButton* ellipsis : {ui_->editYButton, ui_->editXaButton, ui_->editPhiButton}) {
         QFont bold = ellipsis->font();
         bold.setBold(true);
         ellipsis->setFont(bold);
     }
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::ShowFocus);
-    ui_->SpeedButton8->setIcon(NewBasinPicture());
-    ui_->SpeedButton9->setIcon(OpenPicture());
-    ui_->SpeedButton10->setIcon(SavePicture());
-    ui_->SpeedButton11->setIcon(SettingsPicture());
-    ui_->ComboBox1->setCurrentIndex(-1);
+    ui_->newBasinButton->setIcon(NewBasinPicture());
+    ui_->openButton->setIcon(OpenPicture());
+    ui_->saveButton->setIcon(SavePicture());
+    ui_->settingsButton->setIcon(SettingsPicture());
+    ui_->UpList->setCurrentIndex(-1);
 }
 
 void MainWindow::ShowFocus(QWidget* old, QWidget* now) {
@@ -187,29 +187,29 @@ QLineEdit* MainWindow::Field(InputTag tag) const {
 }
 
 QComboBox* MainWindow::ReturnPeriodList() const {
-    return ui_->ComboBox1;
+    return ui_->UpList;
 }
 
 void MainWindow::ConnectFields() {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         // The measuring fields belong to the drawing, which is no part of the basin: measuring
         // leaves nothing unsaved.
-        if (!ui_->GroupBox7->isAncestorOf(edit)) {
+        if (!ui_->drawingGroup->isAncestorOf(edit)) {
             connect(edit, &QLineEdit::textChanged, this, &MainWindow::MarkModified);
         }
     }
-    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &MainWindow::MarkModified);
+    connect(ui_->UpList, &QComboBox::currentIndexChanged, this, &MainWindow::MarkModified);
     connect(tables_.get(), &ContourTablesView::Changed, this, &MainWindow::MarkModified);
-    connect(ui_->SpeedButton8, &QPushButton::clicked, this, &MainWindow::NewBasin);
-    connect(ui_->SpeedButton9, &QPushButton::clicked, this, &MainWindow::OpenBasin);
-    connect(ui_->SpeedButton10, &QPushButton::clicked, this, &MainWindow::SaveBasin);
-    connect(ui_->SpeedButton11, &QPushButton::clicked, this, &MainWindow::OpenSettings);
-    connect(ui_->Button1, &QPushButton::clicked, this, &MainWindow::RunResults);
-    connect(ui_->Button2, &QPushButton::clicked, this, &MainWindow::Button2Click);
-    connect(ui_->Button3, &QPushButton::clicked, this, &MainWindow::Button3Click);
-    connect(ui_->Button4, &QPushButton::clicked, this, &MainWindow::Button4Click);
-    connect(ui_->Button5, &QPushButton::clicked, this, &QWidget::close);
-    keys_ = new MainWindowKeys(this, ui_->Edit15,
+    connect(ui_->newBasinButton, &QPushButton::clicked, this, &MainWindow::NewBasin);
+    connect(ui_->openButton, &QPushButton::clicked, this, &MainWindow::OpenBasin);
+    connect(ui_->saveButton, &QPushButton::clicked, this, &MainWindow::SaveBasin);
+    connect(ui_->settingsButton, &QPushButton::clicked, this, &MainWindow::OpenSettings);
+    connect(ui_->resultsButton, &QPushButton::clicked, this, &MainWindow::RunResults);
+    connect(ui_->editYButton, &QPushButton::clicked, this, &MainWindow::EditYCoefficient);
+    connect(ui_->editXaButton, &QPushButton::clicked, this, &MainWindow::EditXaCoefficient);
+    connect(ui_->editPhiButton, &QPushButton::clicked, this, &MainWindow::EditPhiCoefficient);
+    connect(ui_->exitButton, &QPushButton::clicked, this, &QWidget::close);
+    keys_ = new MainWindowKeys(this, ui_->yearField,
                                {[this] { NewBasin(); }, [this] { OpenBasin(); },
                                 [this] { SaveBasin(); }, [this] { ShowAbout(); },
                                 [this] { focusNextChild(); }});
@@ -243,7 +243,7 @@ void MainWindow::ApplyLanguage() {
 }
 
 void MainWindow::UpdateInputFields() {
-    ui_->Edit5->setFocus();
+    ui_->basinNameField->setFocus();
     state_.RequiredInputs = DeriveRequiredInputs(state_.SelectedOutputs);
     for (QWidget* control : findChildren<QWidget*>()) {
         const int tag = TagOf(control);
@@ -282,7 +282,7 @@ void MainWindow::NewBasin() {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         edit->clear();
     }
-    ui_->ComboBox1->setCurrentIndex(-1);
+    ui_->UpList->setCurrentIndex(-1);
     tables_->Reset();
     state_.SelectedOutputs = AllOutputsSelected();
     state_.CategoryShares.Clear();
@@ -293,8 +293,8 @@ void MainWindow::NewBasin() {
 
 BasinSnapshot MainWindow::Snapshot() const {
     BasinSnapshot basin;
-    basin.name = ui_->Edit5->text();
-    basin.year = ui_->Edit15->text();
+    basin.name = ui_->basinNameField->text();
+    basin.year = ui_->yearField->text();
     for (InputTag tag = 1; tag <= InputCount; ++tag) {
         if (HasTextField(tag)) {
             basin.fields[tag] = Field(tag)->text();
@@ -302,7 +302,7 @@ BasinSnapshot MainWindow::Snapshot() const {
     }
     basin.lizRows = tables_->LizRows();
     basin.fRows = tables_->FRows();
-    basin.returnPeriod = ui_->ComboBox1->currentIndex();
+    basin.returnPeriod = ui_->UpList->currentIndex();
     basin.selectedOutputs = state_.SelectedOutputs;
     basin.shares = state_.CategoryShares;
     return basin;
@@ -315,15 +315,15 @@ void MainWindow::LoadBasin(const QString& path) {
     state_.SelectedOutputs = basin.selectedOutputs;
     state_.CategoryShares = basin.shares;
     UpdateInputFields();
-    ShowFromStart(ui_->Edit5, basin.name);
-    ShowFromStart(ui_->Edit15, basin.year);
+    ShowFromStart(ui_->basinNameField, basin.name);
+    ShowFromStart(ui_->yearField, basin.year);
     for (InputTag tag = 1; tag <= InputCount; ++tag) {
         if (HasTextField(tag) && state_.RequiredInputs[tag]) {
             WriteField(tag, basin.fields[tag]);
         }
     }
     tables_->SetRows(basin.lizRows, basin.fRows);
-    ui_->ComboBox1->setCurrentIndex(basin.returnPeriod);
+    ui_->UpList->setCurrentIndex(basin.returnPeriod);
     FinishFileCommand(outcome);
 }
 
@@ -429,12 +429,12 @@ void MainWindow::FocusOn(const FocusTarget& target) {
         if (target.row >= 0) {
             tables_->SelectRow(table, target.row);
         } else {
-            (table == ContourTable::Liz ? ui_->StringGrid1 : ui_->StringGrid2)->setFocus();
+            (table == ContourTable::Liz ? ui_->LizTable : ui_->fTable)->setFocus();
         }
         break;
     }
     case FocusTarget::Kind::ReturnPeriod:
-        ui_->ComboBox1->setFocus();
+        ui_->UpList->setFocus();
         break;
     case FocusTarget::Kind::None:
         break;
@@ -466,7 +466,7 @@ void MainWindow::SaveBasin() {
     const FileDialogTexts texts = FileDialogTextsFor(state_.Language);
     const QString path = Ask().AskSaveFile(
         {texts.saveTitle, texts.basinFilter, FileDirectory(),
-         ProposedFileName(ui_->Edit5->text(), ui_->Edit15->text()), QStringLiteral("sli")});
+         ProposedFileName(ui_->basinNameField->text(), ui_->yearField->text()), QStringLiteral("sli")});
     if (path.isEmpty()) {
         return;
     }
@@ -474,14 +474,14 @@ void MainWindow::SaveBasin() {
     FinishFileCommand(outcome);
 }
 
-void MainWindow::Button2Click() {
+void MainWindow::EditYCoefficient() {
     LandUseExchange unused;
     if (EditCoefficientShares(1, unused)) {
         WriteCoefficient(1);
     }
 }
 
-void MainWindow::Button3Click() {
+void MainWindow::EditXaCoefficient() {
     std::array<std::optional<QString>, 3> texts;
     const InputTag landUse[] = {Input::fs, Input::ft, Input::fg};
     for (int i = 0; i < 3; ++i) {
@@ -508,7 +508,7 @@ void MainWindow::Button3Click() {
     WriteCoefficient(2);
 }
 
-void MainWindow::Button4Click() {
+void MainWindow::EditPhiCoefficient() {
     LandUseExchange unused;
     if (EditCoefficientShares(3, unused)) {
         WriteCoefficient(3);

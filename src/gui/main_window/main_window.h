@@ -66,9 +66,9 @@ public:
     void OpenBasin();
     void SaveBasin();
     // The ellipsis buttons beside Y, Xa and phi: the coefficient dialog for table 1, 2 or 3.
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
+    void EditYCoefficient();
+    void EditXaCoefficient();
+    void EditPhiCoefficient();
     // "From DEM...": the derivation dialog; OK writes the chosen values as typing would.
     void FromDem();
     void ApplyDerivedTexts(const DerivedTexts& texts);

@@ -40,11 +40,11 @@ public:
     bool FullReport() const;
 
 private:
-    void FormCreate();
-    void CheckBoxClick();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void SaveAsBtnClick();
+    void SetUpLook();
+    void UpdateExportButtons();
+    void ExportToWordProcessor();
+    void ExportToSpreadsheet();
+    void SaveAs();
     using Writer =
         std::function<OfficeStatus(const BasinState&, const ReportOptions&, OfficeSuite&)>;
     void Export(const Writer& writer);
