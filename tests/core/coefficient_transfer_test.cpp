@@ -219,7 +219,7 @@ TEST(TableExport, AFailedCallEndsTheExportButWhatWasWrittenIsShown) {
     {
         RecordingOffice office;
         office.Log().FailCall(5, "closed"); // FontSize(14)
-        const OfficeStatus status =
+        const Outcome status =
             ExportTableToWordProcessor(office, EnglishLanguage, 3, QStringList(10, "10"));
         EXPECT_FALSE(status.ok);
         EXPECT_EQ(status.message, "closed");
@@ -230,7 +230,7 @@ TEST(TableExport, AFailedCallEndsTheExportButWhatWasWrittenIsShown) {
     {
         RecordingOffice office;
         office.Log().FailCall(6, "gone"); // Cells(3, 1, ...)
-        const OfficeStatus status =
+        const Outcome status =
             ExportTableToSpreadsheet(office, EnglishLanguage, 1, QStringList(10, "10"));
         EXPECT_EQ(status.message, "gone");
         EXPECT_EQ(
@@ -259,9 +259,9 @@ TEST(TableExport, DocumentsAreWrittenAndOpened) {
     } launcher;
     QTemporaryDir dir;
     DocumentOffice office(SerbianLanguage, launcher, dir.path());
-    const OfficeStatus word = ExportTableToWordProcessor(office, SerbianLanguage, 2, XaFields);
+    const Outcome word = ExportTableToWordProcessor(office, SerbianLanguage, 2, XaFields);
     EXPECT_TRUE(word.ok) << word.message.toStdString();
-    const OfficeStatus sheet = ExportTableToSpreadsheet(office, SerbianLanguage, 2, XaFields);
+    const Outcome sheet = ExportTableToSpreadsheet(office, SerbianLanguage, 2, XaFields);
     EXPECT_TRUE(sheet.ok) << sheet.message.toStdString();
     EXPECT_EQ(launcher.opened, (QStringList{"Korbal - Unos koeficijenata.dotx",
                                             "Korbal - Unos koeficijenata.xltx"}));

@@ -376,7 +376,7 @@ std::unique_ptr<TableWriter> TableWriter::Create(DataTableFormat format,
 
 QString WriteFileWhole(const QString& path, const std::function<QString(QIODevice&)>& write,
                        int language) {
-    const FileOutcome written = WriteFileAtomically(language, path, write);
+    const Outcome written = WriteFileAtomically(language, path, write);
     return written.ok ? QString() : written.message;
 }
 

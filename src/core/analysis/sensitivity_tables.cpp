@@ -192,13 +192,13 @@ std::optional<QByteArray> TablesXlsx(const std::vector<AnalysisTable>& tables, i
         if (empty) {
             return true;
         }
-        const OfficeStatus status = sheet->Cells(row, column, value);
+        const Outcome status = sheet->Cells(row, column, value);
         if (!status.ok) {
             error = status.message;
         }
         return status.ok;
     };
-    const OfficeStatus named = sheet->Name(
+    const Outcome named = sheet->Name(
         PickText(language, QStringLiteral("Osjetljivost"), QStringLiteral("Sensitivity")));
     if (!named.ok) {
         error = named.message;
@@ -241,18 +241,17 @@ std::optional<TableFormat> TableFormatFor(const QString& path) {
     return std::nullopt;
 }
 
-FileOutcome WriteAnalysisFile(const QString& path, const QByteArray& bytes, int language) {
+Outcome WriteAnalysisFile(const QString& path, const QByteArray& bytes, int language) {
     return WriteFileAtomically(language, path, bytes);
 }
 
-FileOutcome WriteTables(const QString& path, const std::vector<AnalysisTable>& tables,
-                        int language) {
+Outcome WriteTables(const QString& path, const std::vector<AnalysisTable>& tables, int language) {
     const std::optional<TableFormat> format = TableFormatFor(path);
     if (format == TableFormat::Xlsx) {
         QString error;
         const std::optional<QByteArray> bytes = TablesXlsx(tables, language, error);
         if (!bytes) {
-            return FileOutcome::Failure(error);
+            return Outcome::Failure(error);
         }
         return WriteAnalysisFile(path, *bytes, language);
     }

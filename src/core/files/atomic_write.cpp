@@ -87,10 +87,10 @@ namespace {
 // What fills the temporary file: empty on success, else the reason.
 using Fill = std::function<QString(int fd)>;
 
-FileOutcome WriteThrough(int language, const QString& path, const AtomicWriteOptions& options,
-                         const Fill& fill) {
+Outcome WriteThrough(int language, const QString& path, const AtomicWriteOptions& options,
+                     const Fill& fill) {
     const auto fail = [&](const QString& reason) {
-        return FileOutcome::Failure(WriteFailureMessage(language, path, reason));
+        return Outcome::Failure(WriteFailureMessage(language, path, reason));
     };
     if (path.isEmpty()) {
         return fail(PickText(language, QStringLiteral("naziv fajla je prazan"),
@@ -152,22 +152,22 @@ FileOutcome WriteThrough(int language, const QString& path, const AtomicWriteOpt
         return abandon(SystemReason(language, errno));
     }
     SyncDirectory(directory);
-    return FileOutcome::Success();
+    return Outcome::Success();
 }
 
 } // namespace
 
-FileOutcome WriteFileAtomically(int language, const QString& path, const QByteArray& bytes,
-                                const AtomicWriteOptions& options) {
+Outcome WriteFileAtomically(int language, const QString& path, const QByteArray& bytes,
+                            const AtomicWriteOptions& options) {
     return WriteThrough(language, path, options, [&](int fd) {
         return WriteAll(fd, bytes.constData(), bytes.size()) ? QString()
                                                              : SystemReason(language, errno);
     });
 }
 
-FileOutcome WriteFileAtomically(int language, const QString& path,
-                                const std::function<QString(QIODevice&)>& write,
-                                const AtomicWriteOptions& options) {
+Outcome WriteFileAtomically(int language, const QString& path,
+                            const std::function<QString(QIODevice&)>& write,
+                            const AtomicWriteOptions& options) {
     return WriteThrough(language, path, options, [&](int fd) {
         QFile file;
         if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {

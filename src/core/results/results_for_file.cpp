@@ -49,7 +49,7 @@ ResultsRun ComputeBasinFile(const QString& path, int language, Prompter& prompte
                             BasinState& state, const std::vector<InputOverride>& overrides) {
     ResultsRun run;
     BasinSnapshot window;
-    const FileOutcome loaded = LoadBasinFile(path, window, language);
+    const Outcome loaded = LoadBasinFile(path, window, language);
     if (!loaded.ok) {
         run.exitCode = 1;
         run.standardError = loaded.message + u'\n'; // it names the file

@@ -267,7 +267,7 @@ void TUnosKoeficijenataDlg::BitBtn1Click() {
     const WaitCursor wait;
     DesktopLauncher launcher;
     DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
-    const OfficeStatus status =
+    const Outcome status =
         ExportTableToWordProcessor(office_ ? *office_ : documents, language_, table_, FieldTexts());
     if (!status.ok) {
         ShowError(status.message);
@@ -278,7 +278,7 @@ void TUnosKoeficijenataDlg::BitBtn2Click() {
     const WaitCursor wait;
     DesktopLauncher launcher;
     DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
-    const OfficeStatus status =
+    const Outcome status =
         ExportTableToSpreadsheet(office_ ? *office_ : documents, language_, table_, FieldTexts());
     if (!status.ok) {
         ShowError(status.message);
@@ -293,7 +293,7 @@ void TUnosKoeficijenataDlg::SaveAsBtnClick() {
         return;
     }
     const QStringList texts = FieldTexts();
-    OfficeStatus status;
+    Outcome status;
     {
         const WaitCursor wait;
         status = SaveDocumentAs(

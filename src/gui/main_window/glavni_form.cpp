@@ -310,7 +310,7 @@ BasinSnapshot TGlavniForm::Snapshot() const {
 
 void TGlavniForm::LoadBasin(const QString& path) {
     BasinSnapshot basin = Snapshot();
-    const FileOutcome outcome = LoadBasinFile(path, basin, state_.Language);
+    const Outcome outcome = LoadBasinFile(path, basin, state_.Language);
     // What was read stays on screen, also after a failure.
     state_.SelectedOutputs = basin.selectedOutputs;
     state_.CategoryShares = basin.shares;
@@ -327,7 +327,7 @@ void TGlavniForm::LoadBasin(const QString& path) {
     FinishFileCommand(outcome);
 }
 
-void TGlavniForm::FinishFileCommand(const FileOutcome& outcome) {
+void TGlavniForm::FinishFileCommand(const Outcome& outcome) {
     // Both file errors are captioned "Saving", the load's as well.
     if (!outcome.ok) {
         Ask().ShowWarning(
@@ -343,7 +343,7 @@ void TGlavniForm::ApplySettings(const Flags22& selection, int language) {
     state_.SelectedOutputs = selection;
     state_.Language = language;
     help_->SetHelpFile(HelpFilePath(language, programDirectory_));
-    const FileOutcome written = WriteLanguageFile(LanguageFilePath(programDirectory_), language);
+    const Outcome written = WriteLanguageFile(LanguageFilePath(programDirectory_), language);
     if (!written.ok) {
         // The language changes for this run all the same; the user learns it will not last.
         Ask().ShowWarning(QStringLiteral("Korbal"), written.message);
@@ -470,7 +470,7 @@ void TGlavniForm::SaveBasin() {
     if (path.isEmpty()) {
         return;
     }
-    const FileOutcome outcome = SaveBasinFile(path, Snapshot(), state_.Language);
+    const Outcome outcome = SaveBasinFile(path, Snapshot(), state_.Language);
     FinishFileCommand(outcome);
 }
 

@@ -123,7 +123,7 @@ void TDetaljniIzvjestajDlg::AddFullReportOption() {
 
 void TDetaljniIzvjestajDlg::ExportFull(FullReportFormat format) {
     const int language = state_.Language;
-    OfficeStatus status;
+    Outcome status;
     {
         const WaitCursor wait;
         const OfficeResult<QByteArray> bytes =
@@ -162,7 +162,7 @@ void TDetaljniIzvjestajDlg::SaveAsBtnClick() {
         return;
     }
     const ReportOptions options = Options();
-    OfficeStatus status;
+    Outcome status;
     {
         const WaitCursor wait;
         status = SaveDocumentAs(
@@ -176,10 +176,10 @@ void TDetaljniIzvjestajDlg::SaveAsBtnClick() {
 }
 
 void TDetaljniIzvjestajDlg::SaveFullAs(const QString& path) {
-    OfficeStatus status;
+    Outcome status;
     const std::optional<FullReportFormat> format = FullReportFormatFor(path);
     if (!format) {
-        status = OfficeStatus::Failure(FullReportNameRefused(state_.Language, path));
+        status = Outcome::Failure(FullReportNameRefused(state_.Language, path));
     } else {
         const WaitCursor wait;
         status = WriteFullReport(state_, *format, path, QDate::currentDate());
@@ -190,7 +190,7 @@ void TDetaljniIzvjestajDlg::SaveFullAs(const QString& path) {
 }
 
 void TDetaljniIzvjestajDlg::Export(const Writer& writer) {
-    OfficeStatus status;
+    Outcome status;
     {
         const WaitCursor wait;
         status = writer(state_, Options(), office_);

@@ -34,8 +34,8 @@ public:
 
     // Where a full report goes to be shown: by default a file in the temporary directory that
     // the desktop opens; tests put a stand-in here.
-    using DocumentShower = std::function<OfficeStatus(
-        const QString& title, const QString& extension, const QByteArray& bytes)>;
+    using DocumentShower = std::function<Outcome(const QString& title, const QString& extension,
+                                                 const QByteArray& bytes)>;
     void UseDocumentShower(DocumentShower shower) { shower_ = std::move(shower); }
     bool FullReport() const;
 
@@ -45,8 +45,7 @@ private:
     void BitBtn1Click();
     void BitBtn2Click();
     void SaveAsBtnClick();
-    using Writer =
-        std::function<OfficeStatus(const BasinState&, const ReportOptions&, OfficeSuite&)>;
+    using Writer = std::function<Outcome(const BasinState&, const ReportOptions&, OfficeSuite&)>;
     void Export(const Writer& writer);
     void AddFullReportOption();
     void ExportFull(FullReportFormat format);
