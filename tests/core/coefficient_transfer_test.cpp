@@ -100,7 +100,7 @@ TEST(PasteColumn, RefusalsShowTheirMessageAndChangeNothing) {
 TEST(CopyText, OneLinePerRowWithTheLabelAsShown) {
     const CopyText english =
         BuildCopyText(EnglishLanguage, 2, {"60", "0", "0", " 0 ", "0", "0,0", "40"});
-    EXPECT_EQ(english.error, QString());
+    EXPECT_EQ(english.refusal.message, QString());
     EXPECT_EQ(english.text, "Bare lands:\t60\r\n"
                             "Plough-lands:\t0\r\n"
                             "Orchards and vineyards:\t0\r\n"
@@ -118,8 +118,8 @@ TEST(CopyText, OneLinePerRowWithTheLabelAsShown) {
 // The dialog shows a share of 0 as an empty field, so Copy right after reopening it must work.
 TEST(CopyText, AnEmptyFieldIsCopiedAsZero) {
     const CopyText copy = BuildCopyText(EnglishLanguage, 2, {"60", "", "  ", "", "", "", "40"});
-    EXPECT_EQ(copy.error, QString());
-    EXPECT_EQ(copy.focusRow, 0);
+    EXPECT_EQ(copy.refusal.message, QString());
+    EXPECT_EQ(copy.refusal.focus, FocusTarget{});
     EXPECT_TRUE(copy.text.startsWith("Bare lands:\t60\r\nPlough-lands:\t0\r\n"));
     EXPECT_TRUE(copy.text.contains("Meadows:\t0\r\n"));
 }
@@ -143,11 +143,11 @@ TEST(CopyText, AFieldWithoutANumberIsNamedAndNothingIsCopied) {
         const CopyText copy =
             BuildCopyText(c.language, 1, {"60", "40", "0", "0", "0", c.bad, "0", "0", "0", "0"});
         EXPECT_EQ(copy.text, QString()) << c.bad;
-        EXPECT_EQ(copy.focusRow, 6) << c.bad;
+        EXPECT_EQ(copy.refusal.focus, FocusTarget::AtDialogRow(6)) << c.bad;
         if (c.error != nullptr) {
-            EXPECT_EQ(copy.error, QString::fromUtf8(c.error));
+            EXPECT_EQ(copy.refusal.message, QString::fromUtf8(c.error));
         } else {
-            EXPECT_FALSE(copy.error.isEmpty());
+            EXPECT_FALSE(copy.refusal.message.isEmpty());
         }
     }
 }

@@ -22,7 +22,8 @@ BasinState Computed(BasinSnapshot window) {
     BasinState state;
     testing::ScriptedPrompter prompter;
     const ResultsOutcome outcome = RunResultsCommand(window, state, prompter);
-    EXPECT_EQ(outcome.status, ResultsOutcome::Status::Computed) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.status, ResultsOutcome::Status::Computed)
+        << outcome.refusal.message.toStdString();
     return state;
 }
 

@@ -55,9 +55,11 @@ LandUseQuestion FsQuestion() {
 PercentageEntryOutcome StayOpen(int focusRow, const QString& caption = {},
                                 const QString& message = {}) {
     PercentageEntryOutcome outcome;
-    outcome.focusRow = focusRow;
-    outcome.caption = caption;
-    outcome.message = message;
+    if (focusRow > 0) {
+        outcome.refusal.focus = FocusTarget::AtDialogRow(focusRow);
+    }
+    outcome.refusal.caption = caption;
+    outcome.refusal.message = message;
     return outcome;
 }
 

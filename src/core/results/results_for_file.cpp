@@ -70,7 +70,7 @@ ResultsRun ComputeBasinFile(const QString& path, int language, Prompter& prompte
     switch (outcome.status) {
     case ResultsOutcome::Status::Refused:
         run.exitCode = 2;
-        run.standardError += outcome.message + u'\n';
+        run.standardError += outcome.refusal.message + u'\n';
         return run;
     case ResultsOutcome::Status::Declined:
         run.exitCode = 2;

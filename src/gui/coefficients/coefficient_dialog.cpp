@@ -71,10 +71,9 @@ int Bottom(const QWidget* widget) {
 
 } // namespace
 
-CoefficientDialog::CoefficientDialog(CoefficientTable table,
-                                             const CategoryShareTables& shares,
-                                             const LandUseExchange& exchange, int language,
-                                             Prompter& prompter, QWidget* parent)
+CoefficientDialog::CoefficientDialog(CoefficientTable table, const CategoryShareTables& shares,
+                                     const LandUseExchange& exchange, int language,
+                                     Prompter& prompter, QWidget* parent)
     : QDialog(parent), table_(table), language_(language), prompter_(prompter),
       exchange_(exchange) {
     setObjectName(QStringLiteral("CoefficientDialog"));
@@ -94,8 +93,10 @@ CoefficientDialog::CoefficientDialog(CoefficientTable table,
     buttonsBevel_ = MakeBevel(this, "buttonsBevel");
     connect(okButton_, &QPushButton::clicked, this, &CoefficientDialog::StoreShares);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(wordProcessorButton_, &QPushButton::clicked, this, &CoefficientDialog::ExportToWordProcessor);
-    connect(spreadsheetButton_, &QPushButton::clicked, this, &CoefficientDialog::ExportToSpreadsheet);
+    connect(wordProcessorButton_, &QPushButton::clicked, this,
+            &CoefficientDialog::ExportToWordProcessor);
+    connect(spreadsheetButton_, &QPushButton::clicked, this,
+            &CoefficientDialog::ExportToSpreadsheet);
     connect(copyButton_, &QPushButton::clicked, this, &CoefficientDialog::CopyTable);
     connect(pasteButton_, &QPushButton::clicked, this, &CoefficientDialog::PasteTable);
     connect(saveAsButton_, &QPushButton::clicked, this, &CoefficientDialog::SaveAs);
@@ -134,7 +135,8 @@ void CoefficientDialog::BuildForm(const CategoryShareTables& shares) {
     fieldsBevel_->move(Margin, Bottom(fields_.back()) + 8);
     const int buttonsTop = fieldsBevel_->y() + 8;
     // Save as stands beside Word and Excel: it keeps the document they send.
-    const std::array<QPushButton*, 5> transfer{wordProcessorButton_, spreadsheetButton_, saveAsButton_, copyButton_, pasteButton_};
+    const std::array<QPushButton*, 5> transfer{wordProcessorButton_, spreadsheetButton_,
+                                               saveAsButton_, copyButton_, pasteButton_};
     for (QPushButton* button : transfer) {
         button->move(button->x(), buttonsTop);
     }
@@ -174,7 +176,8 @@ void CoefficientDialog::BuildForm(const CategoryShareTables& shares) {
     for (std::size_t k = 0; k < transfer.size(); ++k) {
         transfer[k]->move(lefts[k], buttonsTop);
     }
-    const std::array<int, 2> okCancel = OkCancelLefts(width, okButton_->width(), cancelButton_->width());
+    const std::array<int, 2> okCancel =
+        OkCancelLefts(width, okButton_->width(), cancelButton_->width());
     okButton_->move(okCancel[0], okButton_->y());
     cancelButton_->move(okCancel[1], cancelButton_->y());
 
@@ -186,8 +189,9 @@ void CoefficientDialog::BuildForm(const CategoryShareTables& shares) {
             previous = next;
         }
     }
-    for (QWidget* next : std::initializer_list<QWidget*>{wordProcessorButton_, spreadsheetButton_, saveAsButton_, copyButton_,
-                                                         pasteButton_, okButton_, cancelButton_}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{wordProcessorButton_, spreadsheetButton_, saveAsButton_,
+                                         copyButton_, pasteButton_, okButton_, cancelButton_}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -224,17 +228,21 @@ void CoefficientDialog::StoreShares() {
     const PercentageEntryOutcome outcome =
         AcceptPercentages(table_, FieldTexts(), exchange_, language_, prompter_);
     if (!outcome.accepted) {
-        if (outcome.focusRow > 0) {
-            PercentField(outcome.focusRow)->setFocus();
-        }
-        if (!outcome.message.isEmpty()) {
-            prompter_.ShowWarning(outcome.caption, outcome.message);
-        }
+        ShowRefusal(outcome.refusal);
         return;
     }
     shares_ = outcome.shares;
     exchange_ = outcome.exchange;
     accept();
+}
+
+void CoefficientDialog::ShowRefusal(const Refusal& refusal) {
+    if (refusal.focus.kind == FocusTarget::Kind::DialogRow) {
+        PercentField(refusal.focus.row)->setFocus();
+    }
+    if (!refusal.message.isEmpty()) {
+        prompter_.ShowWarning(refusal.caption, refusal.message);
+    }
 }
 
 void CoefficientDialog::ShowError(const QString& message) {
@@ -244,9 +252,8 @@ void CoefficientDialog::ShowError(const QString& message) {
 
 void CoefficientDialog::CopyTable() {
     const CopyText copy = BuildCopyText(language_, table_, FieldTexts());
-    if (!copy.error.isEmpty()) {
-        PercentField(copy.focusRow)->setFocus();
-        prompter_.ShowWarning(CoefficientEntryCaption(language_), copy.error);
+    if (!copy.refusal.message.isEmpty()) {
+        ShowRefusal(copy.refusal);
         return;
     }
     QGuiApplication::clipboard()->setText(copy.text);
@@ -311,9 +318,8 @@ void CoefficientDialog::SaveAs() {
 }
 
 bool CoefficientDialog::EditCoefficients(CoefficientTable table, CategoryShareTables& shares,
-                                             LandUseExchange& exchange, int language,
-                                             Prompter& prompter, QWidget* parent,
-                                             OfficeSuite* office) {
+                                         LandUseExchange& exchange, int language,
+                                         Prompter& prompter, QWidget* parent, OfficeSuite* office) {
     CoefficientDialog dialog(table, shares, exchange, language, prompter, parent);
     dialog.SetOffice(office);
     if (dialog.exec() != QDialog::Accepted) {

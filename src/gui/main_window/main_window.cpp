@@ -360,11 +360,11 @@ void MainWindow::RunResults() {
     }
     switch (outcome.status) {
     case ResultsOutcome::Status::Refused:
-        FocusOn(outcome.focus);
-        Ask().ShowWarning(outcome.caption, outcome.message);
+        FocusOn(outcome.refusal.focus);
+        Ask().ShowWarning(outcome.refusal.caption, outcome.refusal.message);
         return;
     case ResultsOutcome::Status::Declined:
-        FocusOn(outcome.focus);
+        FocusOn(outcome.refusal.focus);
         return;
     case ResultsOutcome::Status::Computed:
         break;
@@ -436,6 +436,7 @@ void MainWindow::FocusOn(const FocusTarget& target) {
     case FocusTarget::Kind::ReturnPeriod:
         ui_->UpList->setFocus();
         break;
+    case FocusTarget::Kind::DialogRow: // only the coefficient dialog has rows
     case FocusTarget::Kind::None:
         break;
     }
@@ -491,9 +492,9 @@ void MainWindow::EditXaCoefficient() {
         }
     }
     const LandUseReading read = ReadLandUseFields(state_.Language, texts);
-    if (read.unreadable != 0) {
-        Field(read.unreadable)->setFocus();
-        Ask().ShowWarning(read.caption, read.message);
+    if (read.refusal.focus.kind != FocusTarget::Kind::None) {
+        FocusOn(read.refusal.focus);
+        Ask().ShowWarning(read.refusal.caption, read.refusal.message);
         return;
     }
     LandUseExchange exchange = read.exchange;
