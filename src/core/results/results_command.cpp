@@ -154,8 +154,11 @@ private:
         for (qsizetype row = 0; row + 1 < rows.size(); ++row) {
             sum += ParseNumber(TrimSpaces(rows[row]));
         }
+        // How far, in km², the contour areas' sum may be from F before the user is asked: typed
+        // areas carry their rounding.
+        constexpr long double AreaSumTolerance = 0.003L;
         const long double area = required_[Input::F] ? FieldValue(Input::F) : -1;
-        if (std::fabs(sum - area) <= 0.003L) {
+        if (std::fabs(sum - area) <= AreaSumTolerance) {
             return true;
         }
         const QString s = FormatGeneral(sum);
@@ -256,7 +259,10 @@ private:
         if (s == 0) {
             return RefuseAt(first, Pick(serbianInvalid, englishInvalid));
         }
-        if (std::fabs(s - 1) <= 0.003L) {
+        // How far the three fractions' sum (no unit) may be from 1 before the user is offered
+        // the redistribution: typed fractions carry their rounding.
+        constexpr long double FractionSumTolerance = 0.003L;
+        if (std::fabs(s - 1) <= FractionSumTolerance) {
             return true;
         }
         const QString sum = FormatGeneral(s);
@@ -300,7 +306,9 @@ private:
             return RefuseAt(Fv, Pick(u"Vrijednost za Fv ne smije biti manja od vrijednosti Fm!",
                                      u"The value for Fv must not be lower than Fm value!"));
         }
-        if (req({F, Fv, Fm}) && std::fabs(in[F] - (in[Fv] + in[Fm])) > 0.01L) {
+        // How far, in km², F may be from Fv + Fm before the command refuses.
+        constexpr long double AreaSplitTolerance = 0.01L;
+        if (req({F, Fv, Fm}) && std::fabs(in[F] - (in[Fv] + in[Fm])) > AreaSplitTolerance) {
             return RefuseAt(Fv, Pick(u"Parametar F mora biti jednak zbiru parametara Fv i Fm!",
                                      u"F parameter must equal sum of Fv and Fm parameters!"));
         }
