@@ -2,6 +2,7 @@
 #include "analysis/sensitivity_model.h"
 #include "analysis/sensitivity_one_at_a_time.h"
 #include "analysis/sensitivity_tables.h"
+#include "report/erosion_categories.h"
 #include "results/results_command.h"
 #include "scripted_prompter.h"
 #include "test_support.h"

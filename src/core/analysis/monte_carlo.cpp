@@ -3,6 +3,7 @@
 #include "data/number_format.h"
 #include "data/number_parsing.h"
 #include "data/text_routines.h"
+#include "report/erosion_categories.h"
 #include "sensitivity_model.h"
 
 #include <QStringList>
