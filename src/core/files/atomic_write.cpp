@@ -92,13 +92,8 @@ Outcome WriteThrough(int language, const QString& path, const AtomicWriteOptions
     const auto fail = [&](const QString& reason) {
         return Outcome::Failure(WriteFailureMessage(language, path, reason));
     };
-    if (path.isEmpty()) {
-        return fail(PickText(language, QStringLiteral("naziv fajla je prazan"),
-                             QStringLiteral("the file name is empty")));
-    }
-    if (path.contains(QChar(u'\0'))) {
-        return fail(PickText(language, QStringLiteral("naziv fajla sadrzi znak NUL"),
-                             QStringLiteral("the file name holds a NUL character")));
+    if (const QString reason = PathNameReason(language, path); !reason.isEmpty()) {
+        return fail(reason);
     }
     const QFileInfo info(path);
     if (info.fileName().isEmpty()) {

@@ -21,13 +21,8 @@ Outcome OpenRegularFile(int language, const QString& path, QFile& file) {
     const auto fail = [&](const QString& reason) {
         return Outcome::Failure(ReadFailureMessage(language, path, reason));
     };
-    if (path.isEmpty()) {
-        return fail(PickText(language, QStringLiteral("naziv fajla je prazan"),
-                             QStringLiteral("the file name is empty")));
-    }
-    if (path.contains(QChar(u'\0'))) {
-        return fail(PickText(language, QStringLiteral("naziv fajla sadrzi znak NUL"),
-                             QStringLiteral("the file name holds a NUL character")));
+    if (const QString reason = PathNameReason(language, path); !reason.isEmpty()) {
+        return fail(reason);
     }
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
