@@ -174,13 +174,6 @@ std::optional<InputRange> ParseRange(const QString& text, const BasinState& base
     return range;
 }
 
-QString RangeValuesText(const InputRange& range) {
-    const auto number = [](long double v) { return FormatGeneral(v, 15, u'.'); };
-    return range.triangular
-               ? number(range.min) + u':' + number(range.mode) + u':' + number(range.max)
-               : number(range.min) + u':' + number(range.max);
-}
-
 void PutRange(std::vector<InputRange>& ranges, const InputRange& range) {
     for (InputRange& r : ranges) {
         if (r.tag == range.tag) {
