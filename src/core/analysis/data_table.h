@@ -32,6 +32,8 @@ using TableRow = std::vector<TableCell>;
 // A number as the table's text formats write it: the results view's digits with "." as the
 // separator, whatever the system's, so that CSV and JSON stay machine-readable.
 QString TableNumberText(const TableNumber& number);
+// A cell as the text formats write it; empty for an empty cell.
+QString TableCellText(const TableCell& cell);
 
 // Writes rows as they come (CSV, JSON) or keeps them until Finish (XLSX) into the device.
 class TableWriter {
