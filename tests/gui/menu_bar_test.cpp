@@ -1,7 +1,11 @@
 #include "analysis/basin_table.h"
 #include "data/language_file.h"
+#include "dialogs/about_box.h"
 #include "dialogs/basin_table_dialog.h"
 #include "dialogs/comparison_dialog.h"
+#include "dialogs/from_dem_dialog.h"
+#include "dialogs/help_router.h"
+#include "dialogs/help_window.h"
 #include "dialogs/sensitivity_dialog.h"
 #include "files/recent_files.h"
 #include "main_window/main_window.h"
@@ -122,6 +126,13 @@ private slots:
             }
         }
         QCOMPARE(Item(*window, "basinTableMenuItem")->text(), QStringLiteral("&Tabela slivova…"));
+        // Alt and the menu's letter opens it, also while a field has the focus.
+        window->Field(Input::F)->setFocus();
+        auto* tools = window->findChild<QMenu*>(QStringLiteral("toolsMenu"));
+        QTest::keyClick(window->Field(Input::F), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(tools->isVisible());
+        tools->close();
+        QVERIFY(window->Field(Input::F)->text().isEmpty());
         QCOMPARE(Item(*window, "openMenuItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     }
 
@@ -174,6 +185,18 @@ private slots:
         Item(*window, "newBasinMenuItem")->trigger(); // unsaved: asked, and No keeps the basin
         QCOMPARE(prompter.questions.size(), 1);
         QCOMPARE(window->Field(Input::F)->text(), QStringLiteral("12"));
+    }
+
+    void fromDemAboutAndHelpOpenTheirWindows() {
+        RecordingPrompter prompter;
+        auto window = Open(prompter);
+        QVERIFY(WithDialog<FromDemDialog>(Item(*window, "fromDemMenuItem"), [](FromDemDialog&) {}));
+        QVERIFY(WithDialog<AboutBox>(Item(*window, "aboutMenuItem"), [](AboutBox&) {}));
+        QVERIFY(window->Help().Window() == nullptr);
+        Item(*window, "helpMenuItem")->trigger();
+        QVERIFY(window->Help().Window() != nullptr);
+        QVERIFY(window->Help().Window()->isVisible());
+        window->Help().Window()->close();
     }
 
     void recentFilesFollowOpenAndSaveAndSurviveARestart() {

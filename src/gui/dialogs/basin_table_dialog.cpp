@@ -28,6 +28,7 @@ BasinTableDialog::BasinTableDialog(int language, Prompter& prompter, const QStri
     messages_->setReadOnly(true);
     messages_->setLineWrapMode(QPlainTextEdit::NoWrap);
     messages_->setMaximumHeight(90);
+    messages_->hide(); // until a basin has something to say
     auto* addFiles = new QPushButton(
         PickText(language, QStringLiteral("Dodaj &slivove…"), QStringLiteral("Add &basins…")),
         this);
@@ -116,6 +117,7 @@ void BasinTableDialog::ShowTable() {
     }
     view_->resizeColumnsToContents();
     messages_->setPlainText(table_.messages.trimmed());
+    messages_->setVisible(!table_.messages.isEmpty());
     saveButton_->setEnabled(!table_.rows.empty());
 }
 
