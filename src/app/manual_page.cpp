@@ -129,6 +129,11 @@ ManualPage MakeManualPage(const CommandLineHelp& help, const QString& version,
              "$XDG_CONFIG_HOME/Korbal (normally ~/.config/Korbal). The window's settings "
              "dialog writes it; --language overrides it for one command.")) +
          u'\n';
+    t += QStringLiteral(".TP\n.I recent-files\n") +
+         Roff(QStringLiteral(
+             "The basins last opened or saved in the window, newest first, one path a line, "
+             "for its File menu; in $XDG_CONFIG_HOME/Korbal.")) +
+         u'\n';
     t += QStringLiteral(".TP\n.I /usr/share/korbal/help/\n") +
          Roff(QStringLiteral("The help pages, Korbal_EN.html and Korbal_SR.html.")) + u'\n';
     t += QStringLiteral(".TP\n.I /usr/share/doc/korbal/examples/\n") +

@@ -204,6 +204,36 @@ TEST_F(Catchment, AFileThatCannotBeWrittenIsNotWrittenAtAll) {
     EXPECT_EQ(file.readAll(), QByteArray("old"));
 }
 
+TEST_F(Catchment, AComputedTableIsWrittenAsTheCommandWritesIt) {
+    TableRequest request;
+    request.basins = paths_;
+    const BasinTable table = ComputeBasinTable(request);
+    ASSERT_FALSE(table.cancelled);
+    EXPECT_EQ(table.rows.size(), std::size_t(paths_.size() + 1)); // the basins and the total
+    EXPECT_EQ(TableCellText(table.rows[0][0]), paths_[0]);
+    for (const char* name : {"table.csv", "table.json", "table.xlsx"}) {
+        const QString shown = dir_.filePath(QStringLiteral("shown-") + QString::fromLatin1(name));
+        const QString command = dir_.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(WriteBasinTable(table, shown, EnglishLanguage).isEmpty()) << name;
+        ASSERT_EQ(Table(command, paths_).exitCode, 0) << name;
+        QFile a(shown);
+        QFile b(command);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        if (QByteArray(name).endsWith("xlsx")) {
+            EXPECT_GT(a.size(), 0); // the spreadsheet's zip carries its time of writing
+        } else {
+            EXPECT_EQ(a.readAll(), b.readAll()) << name;
+        }
+    }
+    // Only the three formats; the message names the file and nothing is written.
+    for (const char* name : {"table.txt", "-"}) {
+        const QString path = QByteArray(name) == "-" ? QStringLiteral("-")
+                                                     : dir_.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(WriteBasinTable(table, path, EnglishLanguage).contains(path)) << name;
+        EXPECT_FALSE(QFile::exists(path)) << name;
+    }
+}
+
 TEST_F(Catchment, JsonHoldsNumbersAsNumbersAndEmptyCellsAsNull) {
     const QString path = dir_.filePath(QStringLiteral("table.json"));
     BasinSnapshot named = testing::WorkedExample();

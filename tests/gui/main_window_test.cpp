@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -45,13 +47,15 @@ private slots:
         RecordingPrompter prompter;
         auto english = Open(prompter);
         QCOMPARE(english->Language(), EnglishLanguage);
-        QCOMPARE(Child<QAbstractButton>(*english, "resultsButton")->text(), QStringLiteral("&Results"));
+        QCOMPARE(Child<QAbstractButton>(*english, "resultsButton")->text(),
+                 QStringLiteral("&Results"));
         QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
 
         QVERIFY(WriteLanguageFile(programDir.filePath(LanguageFileName), SerbianLanguage).ok);
         auto serbian = Open(prompter);
         QCOMPARE(serbian->Language(), SerbianLanguage);
-        QCOMPARE(Child<QAbstractButton>(*serbian, "exitButton")->text(), QStringLiteral("&Kraj rada"));
+        QCOMPARE(Child<QAbstractButton>(*serbian, "exitButton")->text(),
+                 QStringLiteral("&Kraj rada"));
         QCOMPARE(Child<QGroupBox>(*serbian, "landUseGroup")->title(),
                  QStringLiteral(" Nacin koriscenja zemljista "));
         QCOMPARE(Child<QLabel>(*serbian, "UpLabel")->toolTip(), QStringLiteral("Povratni period"));
@@ -68,9 +72,11 @@ private slots:
                 for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
                     QObject* control = window->findChild<QObject*>(name);
                     QVERIFY2(control != nullptr, qPrintable(name));
-                    const char* property = text.kind == WindowText::Kind::Hint ? "toolTip"
-                                           : qobject_cast<QGroupBox*>(control) ? "title"
-                                                                               : "text";
+                    const char* property =
+                        text.kind == WindowText::Kind::Hint ? "toolTip"
+                        : qobject_cast<QGroupBox*>(control) || qobject_cast<QMenu*>(control)
+                            ? "title"
+                            : "text";
                     QCOMPARE(control->property(property).toString(), expected);
                 }
             }
@@ -81,7 +87,11 @@ private slots:
         RecordingPrompter prompter;
         auto window = Open(prompter);
         QVERIFY(!window->Modified());
-        QCOMPARE(window->size(), QSize(792, 585));
+        // The classic form keeps its size; the window grows by the menu bar only.
+        QCOMPARE(window->Form()->geometry(),
+                 QRect(QPoint(0, window->MenuBar()->height()), QSize(792, 585)));
+        QCOMPARE(window->size(), QSize(792, 585 + window->MenuBar()->height()));
+        QVERIFY(window->MenuBar()->height() > 0);
         for (InputTag tag = 1; tag <= InputCount; ++tag) {
             if (HasTextField(tag)) {
                 QVERIFY(window->Field(tag)->isEnabled());
@@ -222,8 +232,9 @@ private slots:
                 return;
             }
             seen = true;
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("deselectAllButton")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton*>(QStringLiteral("deselectAllButton")),
+                Qt::LeftButton);
             QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("outputCheck17")),
                               Qt::LeftButton);
             QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("serbianButton")),

@@ -36,9 +36,20 @@ public:
         return savePath;
     }
 
+    QStringList AskOpenFiles(const FileRequest& request) override {
+        fileRequests.push_back(request);
+        return openPaths;
+    }
+    QString AskFolder(const FileRequest& request) override {
+        fileRequests.push_back(request);
+        return folderPath;
+    }
+
     std::deque<Answer> answers;
     QString openPath; // what the file dialogs answer; empty: cancelled
     QString savePath;
+    QStringList openPaths; // what the several-files dialog answers
+    QString folderPath;
     std::vector<FileRequest> fileRequests;
     QStringList questions;
     QStringList captions;

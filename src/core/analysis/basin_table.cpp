@@ -248,6 +248,108 @@ std::vector<BasinArgument> ExpandBasinArguments(const QStringList& arguments, in
     return basins;
 }
 
+BasinTable ComputeBasinTable(const TableRequest& request) {
+    BasinTable table;
+    const int language = request.language;
+    table.columns = BasinTableColumns(language);
+    const std::vector<BasinArgument> basins = ExpandBasinArguments(request.basins, language);
+    CatchmentTotal total;
+    // The row of each file seen, by identity or, when it has none, by absolute path.
+    QHash<std::pair<quint64, quint64>, int> seenFiles;
+    QHash<QString, int> seenPaths;
+    int rowNumber = 0;
+    for (const BasinArgument& basin : basins) {
+        ++rowNumber;
+        if (request.progress != nullptr &&
+            !request.progress->Report(double(rowNumber - 1) / double(basins.size()), basin.path)) {
+            table.cancelled = true;
+            table.rows.clear();
+            return table;
+        }
+        if (!basin.problem.isEmpty()) {
+            table.unreadable = true;
+            total.AddFailure();
+            table.messages += basin.path + QStringLiteral(": ") + basin.problem + u'\n';
+            table.rows.push_back(FailedBasinRow(basin.path, basin.problem));
+            continue;
+        }
+        const auto identity = FileIdentity(basin.path);
+        const QString absolute = identity ? QString() : QFileInfo(basin.path).absoluteFilePath();
+        const int previous =
+            identity ? seenFiles.value(*identity, 0) : seenPaths.value(absolute, 0);
+        if (previous > 0) {
+            const QString status = Pick(language, u"isti fajl kao red %1; ne sabira se ponovo",
+                                        u"same file as row %1; not added again")
+                                       .arg(previous);
+            table.messages += basin.path + QStringLiteral(": ") + status + u'\n';
+            table.rows.push_back(FailedBasinRow(basin.path, status));
+            continue;
+        }
+        if (identity) {
+            seenFiles.insert(*identity, rowNumber);
+        } else {
+            seenPaths.insert(absolute, rowNumber);
+        }
+        BasinState state;
+        const ResultsRun computed =
+            ComputeBasinFile(basin.path, language, request.answerYes, state, request.overrides);
+        // The refusals do not name the file; in a run over many files they must.
+        for (const QString& line : computed.standardError.split(u'\n', Qt::SkipEmptyParts)) {
+            table.messages +=
+                (line.startsWith(basin.path + u':') ? line
+                                                    : basin.path + QStringLiteral(": ") + line) +
+                u'\n';
+        }
+        if (computed.exitCode != 0) {
+            (computed.exitCode == 1 ? table.unreadable : table.refused) = true;
+            total.AddFailure();
+            QString status = computed.standardError.trimmed();
+            // The reader's message already names the file; the row has its own column.
+            const QString prefix = basin.path + QStringLiteral(": ");
+            if (status.startsWith(prefix)) {
+                status.remove(0, prefix.size());
+            }
+            table.rows.push_back(FailedBasinRow(basin.path, status.split(u'\n').last()));
+            continue;
+        }
+        // Its empty cells: which selected results were not computed, and why.
+        for (const QString& line : NotComputedReport(state, computed.declinedQuestions)
+                                       .split(u'\n', Qt::SkipEmptyParts)) {
+            table.messages += basin.path + QStringLiteral(": ") + line + u'\n';
+        }
+        table.rows.push_back(BasinTableRow(basin.path, state));
+        total.Add(state);
+    }
+    table.rows.push_back(total.Row(language));
+    return table;
+}
+
+namespace {
+
+QString WriteRows(const BasinTable& table, DataTableFormat format, int language,
+                  QIODevice& device) {
+    const std::unique_ptr<TableWriter> writer =
+        TableWriter::Create(format, table.columns, Pick(language, u"Slivovi", u"Basins"), device);
+    for (const TableRow& row : table.rows) {
+        writer->AddRow(row);
+    }
+    return writer->Finish();
+}
+
+} // namespace
+
+QString WriteBasinTable(const BasinTable& table, const QString& path, int language) {
+    const std::optional<DataTableFormat> format = DataTableFormatFor(path);
+    if (!format || path == QStringLiteral("-")) {
+        return Pick(language, u"%1: tabela se zapisuje u .csv, .xlsx ili .json",
+                    u"%1: a table is written to .csv, .xlsx or .json")
+            .arg(path);
+    }
+    return WriteFileWhole(
+        path, [&](QIODevice& device) { return WriteRows(table, *format, language, device); },
+        language);
+}
+
 ResultsRun TableForFiles(const TableRequest& request) {
     ResultsRun run;
     const int language = request.language;
@@ -259,95 +361,23 @@ ResultsRun TableForFiles(const TableRequest& request) {
             u"--table takes OUT.csv, OUT.xlsx, OUT.json or - and at least one basin file\n");
         return run;
     }
-    bool refused = false;
-    bool unreadable = false;
-    QString messages;
-    const auto writeRows = [&](QIODevice& device) -> QString {
-        const std::vector<BasinArgument> basins = ExpandBasinArguments(request.basins, language);
-        const std::unique_ptr<TableWriter> writer = TableWriter::Create(
-            *format, BasinTableColumns(language), Pick(language, u"Slivovi", u"Basins"), device);
-        CatchmentTotal total;
-        // The row of each file seen, by identity or, when it has none, by absolute path.
-        QHash<std::pair<quint64, quint64>, int> seenFiles;
-        QHash<QString, int> seenPaths;
-        int rowNumber = 0;
-        for (const BasinArgument& basin : basins) {
-            ++rowNumber;
-            if (request.progress != nullptr &&
-                !request.progress->Report(double(rowNumber - 1) / double(basins.size()),
-                                          basin.path)) {
-                return Pick(language, u"prekinuto", u"cancelled");
-            }
-            if (!basin.problem.isEmpty()) {
-                unreadable = true;
-                total.AddFailure();
-                messages += basin.path + QStringLiteral(": ") + basin.problem + u'\n';
-                writer->AddRow(FailedBasinRow(basin.path, basin.problem));
-                continue;
-            }
-            const auto identity = FileIdentity(basin.path);
-            const QString absolute =
-                identity ? QString() : QFileInfo(basin.path).absoluteFilePath();
-            const int previous =
-                identity ? seenFiles.value(*identity, 0) : seenPaths.value(absolute, 0);
-            if (previous > 0) {
-                const QString status = Pick(language, u"isti fajl kao red %1; ne sabira se ponovo",
-                                            u"same file as row %1; not added again")
-                                           .arg(previous);
-                messages += basin.path + QStringLiteral(": ") + status + u'\n';
-                writer->AddRow(FailedBasinRow(basin.path, status));
-                continue;
-            }
-            if (identity) {
-                seenFiles.insert(*identity, rowNumber);
-            } else {
-                seenPaths.insert(absolute, rowNumber);
-            }
-            BasinState state;
-            const ResultsRun computed =
-                ComputeBasinFile(basin.path, language, request.answerYes, state, request.overrides);
-            // The refusals do not name the file; in a run over many files they must.
-            for (const QString& line : computed.standardError.split(u'\n', Qt::SkipEmptyParts)) {
-                messages += (line.startsWith(basin.path + u':')
-                                 ? line
-                                 : basin.path + QStringLiteral(": ") + line) +
-                            u'\n';
-            }
-            if (computed.exitCode != 0) {
-                (computed.exitCode == 1 ? unreadable : refused) = true;
-                total.AddFailure();
-                QString status = computed.standardError.trimmed();
-                // The reader's message already names the file; the row has its own column.
-                const QString prefix = basin.path + QStringLiteral(": ");
-                if (status.startsWith(prefix)) {
-                    status.remove(0, prefix.size());
-                }
-                writer->AddRow(FailedBasinRow(basin.path, status.split(u'\n').last()));
-                continue;
-            }
-            // Its empty cells: which selected results were not computed, and why.
-            for (const QString& line : NotComputedReport(state, computed.declinedQuestions)
-                                           .split(u'\n', Qt::SkipEmptyParts)) {
-                messages += basin.path + QStringLiteral(": ") + line + u'\n';
-            }
-            writer->AddRow(BasinTableRow(basin.path, state));
-            total.Add(state);
-        }
-        writer->AddRow(total.Row(language));
-        return writer->Finish();
-    };
-
+    const BasinTable table = ComputeBasinTable(request);
     QString failure;
-    if (request.outputPath == QStringLiteral("-")) {
+    if (table.cancelled) {
+        failure = Pick(language, u"prekinuto", u"cancelled");
+    } else if (request.outputPath == QStringLiteral("-")) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        failure = writeRows(buffer);
+        failure = WriteRows(table, *format, language, buffer);
         run.standardOutput = QString::fromUtf8(bytes);
     } else {
-        failure = WriteFileWhole(request.outputPath, writeRows, language);
+        failure = WriteFileWhole(
+            request.outputPath,
+            [&](QIODevice& device) { return WriteRows(table, *format, language, device); },
+            language);
     }
-    run.standardError = messages;
+    run.standardError = table.messages;
     if (!failure.isEmpty()) {
         run.exitCode = TableNotWritten;
         run.standardOutput.clear();
@@ -356,7 +386,7 @@ ResultsRun TableForFiles(const TableRequest& request) {
                                  .arg(request.outputPath, failure);
         return run;
     }
-    run.exitCode = unreadable ? 1 : refused ? 2 : 0;
+    run.exitCode = table.unreadable ? 1 : table.refused ? 2 : 0;
     return run;
 }
 

@@ -68,6 +68,21 @@ struct TableRequest {
 inline constexpr int TableNotWritten = 3;
 inline constexpr int TableUsageError = 64;
 
+// The table of request.basins (outputPath is not used): one row per basin in the order given and
+// a total row, with the failed basins' messages. A cancelled run keeps no rows.
+struct BasinTable {
+    std::vector<TableColumn> columns;
+    std::vector<TableRow> rows;
+    QString messages; // one line per failed basin or result not computed, naming the file
+    bool refused = false;
+    bool unreadable = false;
+    bool cancelled = false;
+};
+BasinTable ComputeBasinTable(const TableRequest& request);
+// Writes the table whole or not at all to a .csv, .xlsx or .json file; the message of a
+// failure (naming the file), or an empty text.
+QString WriteBasinTable(const BasinTable& table, const QString& path, int language);
+
 // What `korbal --table OUT BASIN...` does: one row per basin in the order given and a total
 // row, written whole or not at all. Exit 0; 2 when a basin was refused; 1 when one could not
 // be read (also when both); 3 when the table cannot be written; 64 for an unknown format.

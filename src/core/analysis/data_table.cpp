@@ -19,16 +19,6 @@ namespace korbal {
 
 namespace {
 
-QString CellText(const TableCell& cell) {
-    if (const auto* text = std::get_if<QString>(&cell)) {
-        return *text;
-    }
-    if (const auto* number = std::get_if<TableNumber>(&cell)) {
-        return TableNumberText(*number);
-    }
-    return {};
-}
-
 // Hands the device blocks of 64 KiB: a file device copies small writes into a buffer of its
 // own, which was seen to grow with the table instead of staying one block.
 class BlockOutput {
@@ -78,7 +68,7 @@ public:
             if (i > 0) {
                 line += ',';
             }
-            line += CsvQuoted(CellText(row[i])).toUtf8();
+            line += CsvQuoted(TableCellText(row[i])).toUtf8();
         }
         line += "\r\n";
         Put(line);
@@ -255,7 +245,7 @@ private:
                 if (error != LXW_NO_ERROR) {
                     return error;
                 }
-                widths[c] = std::max(widths[c], CellText(cell).size());
+                widths[c] = std::max(widths[c], TableCellText(cell).size());
             }
         }
         for (std::size_t c = 0; c < columns_.size(); ++c) {
@@ -372,6 +362,16 @@ std::unique_ptr<TableWriter> TableWriter::Create(DataTableFormat format,
         break;
     }
     return std::make_unique<CsvWriter>(columns, device);
+}
+
+QString TableCellText(const TableCell& cell) {
+    if (const auto* text = std::get_if<QString>(&cell)) {
+        return *text;
+    }
+    if (const auto* number = std::get_if<TableNumber>(&cell)) {
+        return TableNumberText(*number);
+    }
+    return {};
 }
 
 QString WriteFileWhole(const QString& path, const std::function<QString(QIODevice&)>& write,

@@ -32,6 +32,8 @@ using TableRow = std::vector<TableCell>;
 // A number as the table's text formats write it: the results view's digits with "." as the
 // separator, whatever the system's, so that CSV and JSON stay machine-readable.
 QString TableNumberText(const TableNumber& number);
+// A cell as the text formats write it; empty for an empty cell.
+QString TableCellText(const TableCell& cell);
 
 // A CSV field: the text as it is, or in double quotes (quotes inside doubled) when it holds a
 // comma, a quote or a line break. Every table the program writes as CSV quotes this way.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace korbal {
 
@@ -31,6 +32,13 @@ public:
     // saving asks before overwriting one.
     virtual QString AskOpenFile(const FileRequest&) { return QString(); }
     virtual QString AskSaveFile(const FileRequest&) { return QString(); }
+    // Several existing files at once, or none when the user cancelled.
+    virtual QStringList AskOpenFiles(const FileRequest& request) {
+        const QString one = AskOpenFile(request);
+        return one.isEmpty() ? QStringList() : QStringList{one};
+    }
+    // An existing folder (the request's filter is not used), or empty when cancelled.
+    virtual QString AskFolder(const FileRequest&) { return QString(); }
 
     bool ConfirmYesNo(const QString& message, const QString& caption) {
         return Confirm(message, caption, false) == Answer::Yes;

@@ -54,4 +54,19 @@ QString DialogPrompter::AskSaveFile(const FileRequest& request) {
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+QStringList DialogPrompter::AskOpenFiles(const FileRequest& request) {
+    QFileDialog dialog(parent_, request.title, request.directory, DialogFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+QString DialogPrompter::AskFolder(const FileRequest& request) {
+    QFileDialog dialog(parent_, request.title, request.directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 } // namespace korbal

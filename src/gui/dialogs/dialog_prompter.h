@@ -18,6 +18,8 @@ public:
     void ShowWarning(const QString& caption, const QString& message) override;
     QString AskOpenFile(const FileRequest& request) override;
     QString AskSaveFile(const FileRequest& request) override;
+    QStringList AskOpenFiles(const FileRequest& request) override;
+    QString AskFolder(const FileRequest& request) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -5,9 +5,9 @@
 #include "automation/document_office.h"
 #include "charts_panel.h"
 #include "data/text_routines.h"
+#include "dialogs/comparison_dialog.h"
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/sensitivity_dialog.h"
-#include "dialogs/comparison_dialog.h"
 #include "files/private_folder.h"
 #include "report/report_dialog.h"
 #include "results/results_text.h"
@@ -20,6 +20,30 @@
 
 namespace korbal {
 
+std::unique_ptr<ComparisonDialog> PrepareComparison(const BasinState& state, Prompter& prompter,
+                                                    QWidget* parent) {
+    const int language = state.Language;
+    const QString path = prompter.AskOpenFile(
+        {PickText(language, QStringLiteral("Uporedi sa slivom"),
+                  QStringLiteral("Compare with a river basin")),
+         PickText(language, QStringLiteral("Slivovi (*.sli)|*.sli|Svi fajlovi (*.*)|*.*"),
+                  QStringLiteral("River basins (*.sli)|*.sli|All files (*.*)|*.*")),
+         QDir::homePath(), QString(), QStringLiteral("sli")});
+    if (path.isEmpty()) {
+        return nullptr;
+    }
+    BasinState other;
+    const ResultsRun run = ComputeBasinFile(path, language, prompter, other);
+    if (run.exitCode != 0) {
+        prompter.ShowWarning(
+            PickText(language, QStringLiteral("Poređenje"), QStringLiteral("Comparison")),
+            run.standardError.trimmed());
+        return nullptr;
+    }
+    return std::make_unique<ComparisonDialog>(CompareBasins(state, other, language), language,
+                                              prompter, parent);
+}
+
 ResultsDialog::ResultsDialog(const BasinState& state, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::ResultsDialog>()), state_(state) {
     ui_->setupUi(this);
@@ -29,7 +53,7 @@ ResultsDialog::ResultsDialog(const BasinState& state, QWidget* parent)
     ui_->resultsLabel->setText(
         PickText(language, QStringLiteral("Rezultati:"), QStringLiteral("Results:")));
     ui_->reportButton->setText(PickText(language, QStringLiteral("Detaljni izvjestaj"),
-                                     QStringLiteral("Detailed report")));
+                                        QStringLiteral("Detailed report")));
     // A font that holds ½, ° and ² of the symbols and units.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(8);
@@ -50,8 +74,8 @@ ResultsDialog::ResultsDialog(const BasinState& state, QWidget* parent)
     auto* compareButton = new QPushButton(
         PickText(language, QStringLiteral("Uporedi sa…"), QStringLiteral("Compare with…")), this);
     compareButton->setObjectName(QStringLiteral("compareButton"));
-    compareButton->setGeometry(ui_->reportButton->x(), ui_->reportButton->y() + 31, ui_->reportButton->width(),
-                            ui_->reportButton->height());
+    compareButton->setGeometry(ui_->reportButton->x(), ui_->reportButton->y() + 31,
+                               ui_->reportButton->width(), ui_->reportButton->height());
     connect(compareButton, &QPushButton::clicked, this, &ResultsDialog::Compare);
     dialogs_ = std::make_unique<DialogPrompter>(this, [language] { return language; });
 }
@@ -65,7 +89,8 @@ void ResultsDialog::AddChartsTab() {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("resultTabs"));
     tabs->setGeometry(ui_->resultsText->geometry());
-    tabs->addTab(ui_->resultsText, PickText(language, QStringLiteral("Tekst"), QStringLiteral("Text")));
+    tabs->addTab(ui_->resultsText,
+                 PickText(language, QStringLiteral("Tekst"), QStringLiteral("Text")));
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -84,27 +109,7 @@ void ResultsDialog::UseReportServices(OfficeSuite& office, Prompter& prompter) {
 }
 
 std::unique_ptr<ComparisonDialog> ResultsDialog::PrepareComparison() {
-    const int language = state_.Language;
-    Prompter& prompter = prompter_ ? *prompter_ : *dialogs_;
-    const QString path = prompter.AskOpenFile(
-        {PickText(language, QStringLiteral("Uporedi sa slivom"),
-                  QStringLiteral("Compare with a river basin")),
-         PickText(language, QStringLiteral("Slivovi (*.sli)|*.sli|Svi fajlovi (*.*)|*.*"),
-                  QStringLiteral("River basins (*.sli)|*.sli|All files (*.*)|*.*")),
-         QDir::homePath(), QString(), QStringLiteral("sli")});
-    if (path.isEmpty()) {
-        return nullptr;
-    }
-    BasinState other;
-    const ResultsRun run = ComputeBasinFile(path, language, prompter, other);
-    if (run.exitCode != 0) {
-        prompter.ShowWarning(
-            PickText(language, QStringLiteral("Poređenje"), QStringLiteral("Comparison")),
-            run.standardError.trimmed());
-        return nullptr;
-    }
-    return std::make_unique<ComparisonDialog>(CompareBasins(state_, other, language), language,
-                                             prompter, this);
+    return korbal::PrepareComparison(state_, prompter_ ? *prompter_ : *dialogs_, this);
 }
 
 void ResultsDialog::Compare() {
@@ -118,8 +123,8 @@ void ResultsDialog::OpenReport() {
     DocumentOffice documents(state_.Language, launcher, ShownDocumentsFolder());
     const int language = state_.Language;
     DialogPrompter dialogs(this, [language] { return language; });
-    ReportDialog dialog(state_, office_ ? *office_ : documents,
-                                 prompter_ ? *prompter_ : dialogs, this);
+    ReportDialog dialog(state_, office_ ? *office_ : documents, prompter_ ? *prompter_ : dialogs,
+                        this);
     dialog.exec();
 }
 

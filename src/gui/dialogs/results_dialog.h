@@ -15,6 +15,12 @@ namespace korbal {
 class OfficeSuite;
 class ComparisonDialog;
 
+// "Compare with…" for a computed basin: asks for another basin file, computes it and builds the
+// comparison with state's basin as before; none when the user cancelled or the file was refused
+// (then a warning says why).
+std::unique_ptr<ComparisonDialog> PrepareComparison(const BasinState& state, Prompter& prompter,
+                                                    QWidget* parent);
+
 // The results as text, built once from the basin state when the dialog is created.
 class ResultsDialog : public QDialog {
     Q_OBJECT
@@ -28,9 +34,7 @@ public:
     // documents for the desktop to open and asks with dialogs.
     void UseReportServices(OfficeSuite& office, Prompter& prompter);
 
-    // "Compare with…": asks for another basin file, computes it and builds the comparison
-    // with this basin as before; none when the user cancelled or the file was refused (then
-    // a warning says why).
+    // "Compare with…" for this dialog's basin, asking with its prompter.
     std::unique_ptr<ComparisonDialog> PrepareComparison();
 
 private:

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "analysis/sensitivity_model.h"
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
 #include "button_pictures.h"
@@ -14,14 +15,18 @@
 #include "data/number_parsing.h"
 #include "data/text_routines.h"
 #include "dialogs/about_box.h"
+#include "dialogs/basin_table_dialog.h"
+#include "dialogs/comparison_dialog.h"
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/from_dem_dialog.h"
 #include "dialogs/help_file.h"
 #include "dialogs/help_router.h"
 #include "dialogs/results_dialog.h"
+#include "dialogs/sensitivity_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "drawing_group_view.h"
 #include "field_text.h"
+#include "files/recent_files.h"
 #include "main_window_keys.h"
 #include "main_window_texts.h"
 #include "results/results_command.h"
@@ -32,11 +37,14 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace korbal {
 
@@ -63,7 +71,13 @@ MainWindow::MainWindow(const StartOptions& options, Prompter* prompter, QWidget*
         ownPrompter_ = std::make_unique<DialogPrompter>(this, [this] { return state_.Language; });
         prompter_ = ownPrompter_.get();
     }
-    ui_->setupUi(this);
+    // The classic form keeps its own coordinates in a widget of its own; the menu bar sits
+    // above it and the window grows by the bar's height only.
+    form_ = new QWidget(this);
+    form_->setObjectName(QStringLiteral("classicForm"));
+    ui_->setupUi(form_);
+    setWindowTitle(form_->windowTitle());
+    SetUpMenuBar();
     tables_ = std::make_unique<ContourTablesView>(ui_->LizTable, ui_->fTable, ui_->LizUpButton,
                                                   ui_->LizDownButton, ui_->FUpButton,
                                                   ui_->FDownButton, ui_->contourMarker);
@@ -99,7 +113,8 @@ MainWindow::MainWindow(const StartOptions& options, Prompter* prompter, QWidget*
     ReadLanguageFile();
     help_->SetHelpFile(HelpFilePath(state_.Language, programDirectory_));
     ApplyLanguage();
-    setFixedSize(792, 585);
+    form_->setFixedSize(792, 585);
+    setFixedSize(792, 585 + menuBar_->sizeHint().height());
     if (const QScreen* shown = screen()) {
         move(shown->availableGeometry().center() - rect().center());
     }
@@ -127,6 +142,91 @@ MainWindow::~MainWindow() {
 
 Prompter& MainWindow::Ask() {
     return *prompter_;
+}
+
+void MainWindow::SetUpMenuBar() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    menuBar_->setNativeMenuBar(false); // above the form on every desktop
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(form_);
+    // Names only: the texts follow the language with the form's (ApplyLanguage).
+    const auto menu = [](QMenu* parent, const char* name) {
+        QMenu* added = parent->addMenu(QString());
+        added->setObjectName(QString::fromLatin1(name));
+        return added;
+    };
+    const auto item = [this](QMenu* parent, const char* name, auto command,
+                             const QKeySequence& keys = {}) {
+        QAction* added = parent->addAction(QString());
+        added->setObjectName(QString::fromLatin1(name));
+        // The keys are the window's own (MainWindowKeys takes them first); the menu shows them.
+        added->setShortcut(keys);
+        connect(added, &QAction::triggered, this, command);
+        return added;
+    };
+    auto* file = new QMenu(menuBar_);
+    file->setObjectName(QStringLiteral("fileMenu"));
+    menuBar_->addMenu(file);
+    item(file, "newBasinMenuItem", &MainWindow::NewBasin, QKeySequence(Qt::CTRL | Qt::Key_N));
+    item(file, "openMenuItem", &MainWindow::OpenBasin, QKeySequence(Qt::CTRL | Qt::Key_O));
+    item(file, "saveMenuItem", &MainWindow::SaveBasin, QKeySequence(Qt::CTRL | Qt::Key_S));
+    // Saving always asks for the name, so Save as… is the same command.
+    item(file, "saveAsMenuItem", &MainWindow::SaveBasin);
+    recentFilesMenu_ = menu(file, "recentFilesMenu");
+    connect(recentFilesMenu_, &QMenu::aboutToShow, this, &MainWindow::ShowRecentFiles);
+    file->addSeparator();
+    item(file, "exitMenuItem", &QWidget::close);
+    auto* tools = new QMenu(menuBar_);
+    tools->setObjectName(QStringLiteral("toolsMenu"));
+    menuBar_->addMenu(tools);
+    item(tools, "fromDemMenuItem", &MainWindow::FromDem);
+    item(tools, "basinTableMenuItem", &MainWindow::ShowBasinTable);
+    item(tools, "compareMenuItem", &MainWindow::CompareWith);
+    item(tools, "sensitivityMenuItem", &MainWindow::AnalyseSensitivity);
+    auto* help = new QMenu(menuBar_);
+    help->setObjectName(QStringLiteral("helpMenu"));
+    menuBar_->addMenu(help);
+    item(help, "helpMenuItem", &MainWindow::ShowHelp);
+    item(help, "aboutMenuItem", &MainWindow::ShowAbout, QKeySequence(Qt::Key_F1));
+    ShowRecentFiles();
+}
+
+QStringList MainWindow::RecentFiles() const {
+    return ReadRecentFiles(RecentFilesPath());
+}
+
+void MainWindow::ShowRecentFiles() {
+    // Read at each showing: another window of the program may have added to the list.
+    recentFilesMenu_->clear();
+    const QStringList files = RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        QAction* entry = recentFilesMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QString(path).replace(u'&', QStringLiteral("&&"))));
+        entry->setData(path);
+        // A basin moved or deleted since stays visible, so the user sees what became of it.
+        entry->setEnabled(QFileInfo(path).isFile());
+        connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+    }
+    recentFilesMenu_->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::OpenRecentFile(const QString& path) {
+    if (MayDiscardChanges()) {
+        LoadBasin(path);
+    }
+}
+
+void MainWindow::RememberFile(const QString& path) {
+    // A list that cannot be stored costs only the convenience; the file command itself
+    // succeeded, so no message interrupts it.
+    static_cast<void>(
+        WriteRecentFiles(RecentFilesPath(), WithRecentFile(RecentFiles(), path), state_.Language));
+    ShowRecentFiles();
 }
 
 void MainWindow::ReadLanguageFile() {
@@ -263,6 +363,9 @@ void MainWindow::UpdateInputFields() {
             edit->clear();
         }
     }
+    // As the results dialog's button: only when one of the analysed results is selected.
+    findChild<QAction*>(QStringLiteral("sensitivityMenuItem"))
+        ->setEnabled(!AnalysedResults(state_).empty());
     if (tables_->SetEnabled(state_.RequiredInputs[Input::Liz], state_.RequiredInputs[Input::f])) {
         MarkModified();
     }
@@ -327,10 +430,10 @@ void MainWindow::LoadBasin(const QString& path) {
     }
     tables_->SetRows(basin.lizRows, basin.fRows);
     ui_->UpList->setCurrentIndex(basin.returnPeriod);
-    FinishFileCommand(outcome);
+    FinishFileCommand(outcome, path);
 }
 
-void MainWindow::FinishFileCommand(const Outcome& outcome) {
+void MainWindow::FinishFileCommand(const Outcome& outcome, const QString& path) {
     // Both file errors are captioned "Saving", the load's as well.
     if (!outcome.ok) {
         Ask().ShowWarning(
@@ -340,6 +443,7 @@ void MainWindow::FinishFileCommand(const Outcome& outcome) {
     }
     modified_ = false;
     tables_->RefreshMoveButtons();
+    RememberFile(path);
 }
 
 void MainWindow::ApplySettings(const Flags22& selection, int language) {
@@ -356,6 +460,44 @@ void MainWindow::ApplySettings(const Flags22& selection, int language) {
 }
 
 void MainWindow::RunResults() {
+    if (!ComputeResults()) {
+        return;
+    }
+    ResultsDialog dialog(state_, this);
+    dialog.exec();
+    ClearSeries(state_);
+}
+
+void MainWindow::CompareWith() {
+    if (!ComputeResults()) {
+        return;
+    }
+    if (const std::unique_ptr<ComparisonDialog> dialog = PrepareComparison(state_, Ask(), this)) {
+        dialog->exec();
+    }
+    ClearSeries(state_);
+}
+
+void MainWindow::AnalyseSensitivity() {
+    if (!ComputeResults()) {
+        return;
+    }
+    SensitivityDialog(state_, this).exec();
+    ClearSeries(state_);
+}
+
+void MainWindow::ShowBasinTable() {
+    BasinTableDialog dialog(state_.Language, Ask(), FileDirectory(), this);
+    if (dialog.AddFiles()) {
+        dialog.exec();
+    }
+}
+
+void MainWindow::ShowHelp() {
+    help_->Request(HelpCommand::Index, 0); // as the About box's Help button
+}
+
+bool MainWindow::ComputeResults() {
     BasinSnapshot window = Snapshot();
     const ResultsOutcome outcome = RunResultsCommand(window, state_, Ask());
     if (outcome.rewroteTexts) {
@@ -365,16 +507,14 @@ void MainWindow::RunResults() {
     case ResultsOutcome::Status::Refused:
         FocusOn(outcome.refusal.focus);
         Ask().ShowWarning(outcome.refusal.caption, outcome.refusal.message);
-        return;
+        return false;
     case ResultsOutcome::Status::Declined:
         FocusOn(outcome.refusal.focus);
-        return;
+        return false;
     case ResultsOutcome::Status::Computed:
         break;
     }
-    ResultsDialog dialog(state_, this);
-    dialog.exec();
-    ClearSeries(state_);
+    return true;
 }
 
 void MainWindow::FromDem() {
@@ -476,7 +616,7 @@ void MainWindow::SaveBasin() {
         return;
     }
     const Outcome outcome = SaveBasinFile(path, Snapshot(), state_.Language);
-    FinishFileCommand(outcome);
+    FinishFileCommand(outcome, path);
 }
 
 void MainWindow::EditErosionCoefficient(CoefficientTable table) {

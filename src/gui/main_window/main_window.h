@@ -11,6 +11,8 @@
 
 class QLineEdit;
 class QComboBox;
+class QMenu;
+class QMenuBar;
 
 namespace Ui {
 class MainWindow;
@@ -50,6 +52,9 @@ public:
     QLineEdit* Field(InputTag tag) const;
     QComboBox* ReturnPeriodList() const;
     DrawingGroupView& DrawingGroup() const { return *drawing_; }
+    // The menu bar above the classic form, and the form itself (the window less the bar).
+    QMenuBar* MenuBar() const { return menuBar_; }
+    QWidget* Form() const { return form_; }
 
     // The window's content as plain data, and back (the latter as a load does it).
     BasinSnapshot Snapshot() const;
@@ -70,12 +75,26 @@ public:
     // "From DEM...": the derivation dialog; OK writes the chosen values as typing would.
     void FromDem();
     void ApplyDerivedTexts(const DerivedTexts& texts);
+    // The menu's own commands: the table of several basins, and the results dialog's Compare
+    // with… and Sensitivity… run on the basin on screen after the Results command's checks.
+    void ShowBasinTable();
+    void CompareWith();
+    void AnalyseSensitivity();
+    void ShowHelp();
+    // The basins last opened or saved, newest first.
+    QStringList RecentFiles() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void ReadLanguageFile();
+    void SetUpMenuBar();
+    void ShowRecentFiles();
+    void OpenRecentFile(const QString& path);
+    void RememberFile(const QString& path);
+    // The Results command up to its dialog: true when the basin was computed.
+    bool ComputeResults();
     void ConnectFields();
     void SetUpLooks();
     void ShowFocus(QWidget* old, QWidget* now);
@@ -87,7 +106,7 @@ private:
     void WriteField(InputTag tag, const QString& text);
     bool MayDiscardChanges(); // asks first when the basin on screen has unsaved changes
     // After a load or save: the error, or the basin counts as unmodified.
-    void FinishFileCommand(const Outcome& outcome);
+    void FinishFileCommand(const Outcome& outcome, const QString& path);
     void OpenSettings();
     void ShowAbout();
     void WriteBackRedistribution(const BasinSnapshot& rewritten);
@@ -96,6 +115,9 @@ private:
     Prompter& Ask();
 
     std::unique_ptr<Ui::MainWindow> ui_;
+    QWidget* form_ = nullptr;     // the classic form, below the menu bar
+    QMenuBar* menuBar_ = nullptr; // both children of the window
+    QMenu* recentFilesMenu_ = nullptr;
     std::unique_ptr<ContourTablesView> tables_;
     DrawingGroupView* drawing_ = nullptr; // a child of the window
     std::unique_ptr<Prompter> ownPrompter_;
