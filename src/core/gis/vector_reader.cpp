@@ -18,7 +18,6 @@
 #include <iterator>
 #include <memory>
 #include <system_error>
-#include <type_traits>
 
 namespace korbal {
 
@@ -63,6 +62,33 @@ struct OgrFeatureDeleter {
 };
 using FeaturePtr = std::unique_ptr<OGRFeature, OgrFeatureDeleter>;
 using GeometryPtr = std::unique_ptr<OGRGeometry>;
+
+// GDAL's points read where they lie, so that ours are written once and not zeroed first.
+class CurvePoint {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = VectorPoint;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const VectorPoint*;
+    using reference = VectorPoint;
+
+    CurvePoint(const OGRSimpleCurve& curve, int index) : curve_(&curve), index_(index) {}
+    VectorPoint operator*() const { return {curve_->getX(index_), curve_->getY(index_)}; }
+    CurvePoint& operator++() {
+        ++index_;
+        return *this;
+    }
+    CurvePoint operator++(int) {
+        CurvePoint before = *this;
+        ++index_;
+        return before;
+    }
+    bool operator==(const CurvePoint& other) const { return index_ == other.index_; }
+
+private:
+    const OGRSimpleCurve* curve_;
+    int index_;
+};
 
 // Attributes that name a feature, in the order they are looked for, any case.
 const char* const NameFields[] = {"name", "naziv", "id", "layer"};
@@ -174,24 +200,13 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
         return false;
     }
     VectorPolyline line;
-    line.points.resize(std::size_t(count));
-    // GDAL copies its points as they lie in memory: two doubles, as ours.
-    static_assert(sizeof(VectorPoint) == sizeof(OGRRawPoint) &&
-                  std::is_trivially_copyable_v<VectorPoint>);
-    curve.getPoints(reinterpret_cast<OGRRawPoint*>(line.points.data()), nullptr);
-    const VectorPoint* p = line.points.data();
-    bool finite = true;
-    PlanarBox box{p[0].x, p[0].x, p[0].y, p[0].y};
-    for (int i = 0; i < count; ++i) {
-        const double x = p[i].x;
-        const double y = p[i].y;
-        finite &= std::isfinite(x) & std::isfinite(y);
-        box.xmin = std::min(box.xmin, x);
-        box.xmax = std::max(box.xmax, x);
-        box.ymin = std::min(box.ymin, y);
-        box.ymax = std::max(box.ymax, y);
-    }
-    if (!finite) {
+    line.points.assign(CurvePoint(curve, 0), CurvePoint(curve, count));
+    const bool geographic = drawing_.crs == CrsKind::Geographic;
+    const PlanarSummary summary =
+        SummarizePlanar(line.points, geographic      ? PlanarPass::BoxOnly
+                                     : line.Closed() ? PlanarPass::LengthAndArea
+                                                     : PlanarPass::Length);
+    if (!summary.finite) {
         error = Pick(u"Objekat %2 sloja \"%1\" ima koordinatu koja nije konacan broj.",
                      u"Feature %2 of layer \"%1\" has a coordinate that is not a finite "
                      u"number.")
@@ -199,6 +214,7 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
                     .arg(featureId_);
         return false;
     }
+    const PlanarBox& box = summary.box;
     box_.xmin = std::min(box_.xmin, box.xmin);
     box_.xmax = std::max(box_.xmax, box.xmax);
     box_.ymin = std::min(box_.ymin, box.ymin);
@@ -212,11 +228,23 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
     }
     outerOf_.push_back(role == RingRole::Hole ? lastOuter_ : -1);
     ++collected_;
-    batchVertices_ += line.points.size();
-    batch_.push_back(std::move(line));
-    if (batchVertices_ >= VerticesPerBatch) {
-        Flush();
+    if (geographic) {
+        // Geodesic measures cost far more than reading: on a second thread, batch by batch.
+        batchVertices_ += line.points.size();
+        batch_.push_back(std::move(line));
+        if (batchVertices_ >= VerticesPerBatch) {
+            Flush();
+        }
+        return true;
     }
+    // Planar measures cost less than the reading: here, while the points are in the cache.
+    line.length = summary.length;
+    line.area = summary.area;
+    if (line.area > 0) {
+        line.centrePoints = PlanarCentreLine(line.points, box);
+        line.centreLength = PlanarLength(line.centrePoints);
+    }
+    drawing_.lines.push_back(std::move(line));
     return true;
 }
 
@@ -435,24 +463,15 @@ void Reader::Measure() {
     }
 }
 
-// Length, area and centre line: in the points' unit on a plane, in km and km² on the ellipsoid.
-void MeasureLines(std::vector<VectorPolyline>& lines, CrsKind crs, const Ellipsoid& ellipsoid) {
+// Length, area and centre line on the ellipsoid, in km and km².
+void MeasureGeodesic(std::vector<VectorPolyline>& lines, const Ellipsoid& ellipsoid) {
     for (VectorPolyline& line : lines) {
-        if (crs == CrsKind::Geographic) {
-            line.length = GeodesicLength(line.points, ellipsoid) / 1000;
-            line.area = line.Closed() ? GeodesicArea(line.points, ellipsoid) / 1e6 : 0;
-            if (line.area > 0) {
-                GeodesicCentreLine centre = GeodesicCentre(line.points, ellipsoid);
-                line.centrePoints = std::move(centre.points);
-                line.centreLength = centre.lengthMetres / 1000;
-            }
-        } else {
-            line.length = PlanarLength(line.points);
-            line.area = line.Closed() ? PlanarArea(line.points) : 0;
-            if (line.area > 0) {
-                line.centrePoints = PlanarCentreLine(line.points);
-                line.centreLength = PlanarLength(line.centrePoints);
-            }
+        line.length = GeodesicLength(line.points, ellipsoid) / 1000;
+        line.area = line.Closed() ? GeodesicArea(line.points, ellipsoid) / 1e6 : 0;
+        if (line.area > 0) {
+            GeodesicCentreLine centre = GeodesicCentre(line.points, ellipsoid);
+            line.centrePoints = std::move(centre.points);
+            line.centreLength = centre.lengthMetres / 1000;
         }
     }
 }
@@ -468,14 +487,13 @@ void Reader::Flush() {
     auto lines = std::make_shared<std::vector<VectorPolyline>>(std::move(batch_));
     batch_.clear();
     try {
-        measuring_ =
-            std::async(std::launch::async, [lines, crs = drawing_.crs, ellipsoid = ellipsoid_] {
-                MeasureLines(*lines, crs, ellipsoid);
-                return std::move(*lines);
-            });
+        measuring_ = std::async(std::launch::async, [lines, ellipsoid = ellipsoid_] {
+            MeasureGeodesic(*lines, ellipsoid);
+            return std::move(*lines);
+        });
     } catch (const std::system_error&) {
         // No second thread to be had: measured here, as the rest of the reading.
-        MeasureLines(*lines, drawing_.crs, ellipsoid_);
+        MeasureGeodesic(*lines, ellipsoid_);
         std::move(lines->begin(), lines->end(), std::back_inserter(drawing_.lines));
     }
     batchVertices_ = 0;
