@@ -10,11 +10,14 @@
 #include <ogrsf_frmts.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -143,26 +146,47 @@ void OpenAndMeasureLayer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Lines * VerticesPerLine);
 }
 
+// Milliseconds of CPU used by every thread of the process so far.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Both in turn in every iteration, so that the ratio compares the same moments of a shared
-// machine.
+// machine: the medians of wall time and of the process's CPU time (every thread counted).
 void SideBySide(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    double gdal = 0;
-    double korbal = 0;
+    std::vector<double> gdalWall, korbalWall, gdalCpu, korbalCpu;
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        const double c0 = ProcessCpuMs();
         benchmark::DoNotOptimize(GdalReadLoop(File()));
         const auto t1 = Clock::now();
+        const double c1 = ProcessCpuMs();
         VectorDrawing drawing = OpenAndMeasure(File());
         const auto t2 = Clock::now();
+        const double c2 = ProcessCpuMs();
         benchmark::DoNotOptimize(drawing.Count());
-        gdal += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        korbal += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        gdalWall.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        korbalWall.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        gdalCpu.push_back(c1 - c0);
+        korbalCpu.push_back(c2 - c1);
+        state.PauseTiming();
+        drawing = VectorDrawing();
+        state.ResumeTiming();
     }
-    const double n = double(state.iterations());
-    state.counters["gdal_ms"] = gdal / n;
-    state.counters["open_measure_ms"] = korbal / n;
-    state.counters["ratio"] = korbal / gdal;
+    state.counters["gdal_ms"] = Median(gdalWall);
+    state.counters["open_measure_ms"] = Median(korbalWall);
+    state.counters["ratio"] = Median(korbalWall) / Median(gdalWall);
+    state.counters["gdal_cpu_ms"] = Median(gdalCpu);
+    state.counters["open_measure_cpu_ms"] = Median(korbalCpu);
+    state.counters["cpu_ratio"] = Median(korbalCpu) / Median(gdalCpu);
 }
 
 // One scroll-bar step on the opened drawing: the measures and the picture.
@@ -192,6 +216,6 @@ BENCHMARK(GdalAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(GdalKeepingThePoints)->Unit(benchmark::kMillisecond);
 // Process CPU time: the measuring runs on a second thread.
 BENCHMARK(OpenAndMeasureLayer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(PictureOfTheLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);

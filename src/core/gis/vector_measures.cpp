@@ -31,6 +31,15 @@ long double LengthOf(const std::vector<VectorPoint>& points) {
     return length;
 }
 
+// l / 39 for the scan lines, divided once.
+const std::array<long double, CentrePointCount> ScanFractions = [] {
+    std::array<long double, CentrePointCount> fractions{};
+    for (int l = 0; l < CentrePointCount; ++l) {
+        fractions[l] = (long double)l / (CentrePointCount - 1);
+    }
+    return fractions;
+}();
+
 geod_geodesic Geodesic(const Ellipsoid& e) {
     geod_geodesic g;
     geod_init(&g, e.a, e.f);
@@ -81,8 +90,7 @@ std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring,
     std::array<long double, CentrePointCount> left{};
     std::array<long double, CentrePointCount> right{};
     for (int l = 0; l < CentrePointCount; ++l) {
-        scan[l] =
-            double(ymin + margin + (long double)l / (CentrePointCount - 1) * (height - 2 * margin));
+        scan[l] = double(ymin + margin + ScanFractions[l] * (height - 2 * margin));
         left[l] = xmax;
         right[l] = xmin;
     }
@@ -225,8 +233,9 @@ template <PlanarPass Pass> PlanarSummary Summarize(const VectorPoint* p, std::si
     };
     std::size_t k = 1;
 #if defined(__SSE2__)
-    // Lanes hold x and y; min and max keep the earlier of equal values, as std::min and
-    // std::max; x * 0 is not 0 only for a coordinate that is not finite.
+    // Lanes hold x and y. Min and max keep the earlier of equal values, as std::min and
+    // std::max, in any grouping that keeps the order. x * 0 is not ±0 only for a coordinate
+    // that is not finite.
     __m128d low = _mm_loadu_pd(&p[0].x);
     __m128d high = low;
     __m128d zeros = _mm_mul_pd(low, _mm_setzero_pd());
@@ -234,9 +243,9 @@ template <PlanarPass Pass> PlanarSummary Summarize(const VectorPoint* p, std::si
     for (; k + 1 < n; k += 2) {
         const __m128d b = _mm_loadu_pd(&p[k].x);
         const __m128d c = _mm_loadu_pd(&p[k + 1].x);
-        low = _mm_min_pd(c, _mm_min_pd(b, low));
-        high = _mm_max_pd(c, _mm_max_pd(b, high));
-        zeros = _mm_add_pd(
+        low = _mm_min_pd(_mm_min_pd(c, b), low);
+        high = _mm_max_pd(_mm_max_pd(c, b), high);
+        zeros = _mm_or_pd(
             zeros, _mm_add_pd(_mm_mul_pd(b, _mm_setzero_pd()), _mm_mul_pd(c, _mm_setzero_pd())));
         if constexpr (measureLength) {
             const __m128d d1 = _mm_sub_pd(b, a);
