@@ -214,7 +214,7 @@ void PictureOfTheLayer(benchmark::State& state) {
 
 BENCHMARK(GdalAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(GdalKeepingThePoints)->Unit(benchmark::kMillisecond);
-// Process CPU time: the measuring runs on a second thread.
+// Process CPU time: layers in degrees are measured on a second thread (this one is projected).
 BENCHMARK(OpenAndMeasureLayer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(PictureOfTheLayer)->Unit(benchmark::kMillisecond);

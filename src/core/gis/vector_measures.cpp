@@ -280,7 +280,7 @@ template <PlanarPass Pass> PlanarSummary Summarize(const VectorPoint* p, std::si
     for (; k < n; ++k) {
         const double x = p[k].x;
         const double y = p[k].y;
-        summary.finite &= std::isfinite(x) & std::isfinite(y);
+        summary.finite = summary.finite && std::isfinite(x) && std::isfinite(y);
         summary.box.xmin = std::min(summary.box.xmin, x);
         summary.box.xmax = std::max(summary.box.xmax, x);
         summary.box.ymin = std::min(summary.box.ymin, y);
