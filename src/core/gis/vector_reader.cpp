@@ -132,7 +132,8 @@ private:
     std::int64_t featureId_ = 0;
     QString featureName_;
     int lastOuter_ = -1;
-    // Polylines are measured in batches on a second thread while the next ones are read.
+    // Polylines in degrees are measured in batches on a second thread while the next ones are
+    // read.
     void Flush();
     int collected_ = 0; // polylines read so far, measured or not
     std::vector<VectorPolyline> batch_;
