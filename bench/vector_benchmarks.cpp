@@ -202,6 +202,31 @@ void ScrollStep(benchmark::State& state) {
     }
 }
 
+// A step onto the largest object, whose centre line is found then: opening finds none.
+void ScrollStepOntoLargest(benchmark::State& state) {
+    VectorMeasurable drawing(OpenAndMeasure(File()));
+    const auto picture = drawing.MakePicture();
+    int largest = 1;
+    for (int i = 1; i <= drawing.Count(); ++i) {
+        if (drawing.Drawing().At(i)->points.size() > drawing.Drawing().At(largest)->points.size() ||
+            (drawing.Drawing().At(i)->points.size() ==
+                 drawing.Drawing().At(largest)->points.size() &&
+             drawing.Drawing().At(i)->area > drawing.Drawing().At(largest)->area)) {
+            largest = i;
+        }
+    }
+    // The drawing itself is not const: only its centre line is forgotten between the steps.
+    auto& line = const_cast<VectorPolyline&>(*drawing.Drawing().At(largest));
+    for (auto _ : state) {
+        state.PauseTiming();
+        line.centre = CentreCache();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(
+            MeasureSelection(drawing, 1, largest, true, QString()).length.size());
+        benchmark::DoNotOptimize(picture->Paint(1, largest, true).constBits());
+    }
+}
+
 // Opening the drawing into the view: tracing every polyline once.
 void PictureOfTheLayer(benchmark::State& state) {
     const VectorMeasurable drawing(OpenAndMeasure(File()));
@@ -219,3 +244,4 @@ BENCHMARK(OpenAndMeasureLayer)->Unit(benchmark::kMillisecond)->MeasureProcessCPU
 BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(PictureOfTheLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollStepOntoLargest)->Unit(benchmark::kMillisecond);

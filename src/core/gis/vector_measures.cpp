@@ -375,4 +375,28 @@ GeodesicCentreLine GeodesicCentre(const std::vector<VectorPoint>& ring,
     return result;
 }
 
+const VectorCentre& VectorDrawing::Centre(const VectorPolyline& line) const {
+    return line.centre.Get([&] {
+        VectorCentre centre;
+        if (!line.ringHasArea) {
+            return centre;
+        }
+        if (crs == CrsKind::Geographic) {
+            GeodesicCentreLine geodesic =
+                GeodesicCentre(line.points, Ellipsoid{semiMajorAxis, flattening});
+            centre.points = std::move(geodesic.points);
+            centre.length = geodesic.lengthMetres / 1000;
+            return centre;
+        }
+        // The box of the reading's own pass, so that the line is the one it used to find.
+        centre.points =
+            PlanarCentreLine(line.points, SummarizePlanar(line.points, PlanarPass::BoxOnly).box);
+        centre.length = PlanarLength(centre.points);
+        if (crs == CrsKind::Projected) {
+            centre.length *= kmPerUnit;
+        }
+        return centre;
+    });
+}
+
 } // namespace korbal

@@ -79,7 +79,7 @@ QImage VectorPainter::Paint(int reference, int object, bool centreLine) const {
     const VectorPolyline* selected = drawing_.At(object);
     if (selected != nullptr && centreLine && selected->area > 0) {
         // Polylines after the object cover its centre line, as they do on a plotter drawing.
-        Trace(selected->centrePoints, [&](int x, int y) {
+        Trace(drawing_.Centre(*selected).points, [&](int x, int y) {
             if (lastLine_[std::size_t(y) * ViewWidth + x] <= object) {
                 reinterpret_cast<QRgb*>(image.scanLine(y))[x] = Red;
             }

@@ -241,10 +241,7 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
     // Planar measures cost less than the reading: here, while the points are in the cache.
     line.length = summary.length;
     line.area = summary.area;
-    if (line.area > 0) {
-        line.centrePoints = PlanarCentreLine(line.points, box);
-        line.centreLength = PlanarLength(line.centrePoints);
-    }
+    line.ringHasArea = line.area > 0;
     drawing_.lines.push_back(std::move(line));
     return true;
 }
@@ -417,6 +414,8 @@ bool Reader::ChooseMeasure(QString& error) {
         }
         drawing_.crs = CrsKind::Geographic;
         ellipsoid_ = {a, inverse == 0 ? 0.0 : 1 / inverse};
+        drawing_.semiMajorAxis = ellipsoid_.a;
+        drawing_.flattening = ellipsoid_.f;
         return true;
     }
     if (srs.IsProjected() || srs.IsLocal()) {
@@ -426,6 +425,7 @@ bool Reader::ChooseMeasure(QString& error) {
         }
         drawing_.crs = CrsKind::Projected;
         kmPerUnit_ = (long double)metres / 1000;
+        drawing_.kmPerUnit = kmPerUnit_;
         return true;
     }
     return unusable();
@@ -439,7 +439,6 @@ void Reader::Measure() {
         for (VectorPolyline& line : drawing_.lines) {
             line.length *= k;
             line.area *= k * k;
-            line.centreLength *= k;
         }
     }
     // An outer ring's area is the polygon's: its holes are taken out.
@@ -464,16 +463,12 @@ void Reader::Measure() {
     }
 }
 
-// Length, area and centre line on the ellipsoid, in km and km².
+// Length and area on the ellipsoid, in km and km².
 void MeasureGeodesic(std::vector<VectorPolyline>& lines, const Ellipsoid& ellipsoid) {
     for (VectorPolyline& line : lines) {
         line.length = GeodesicLength(line.points, ellipsoid) / 1000;
         line.area = line.Closed() ? GeodesicArea(line.points, ellipsoid) / 1e6 : 0;
-        if (line.area > 0) {
-            GeodesicCentreLine centre = GeodesicCentre(line.points, ellipsoid);
-            line.centrePoints = std::move(centre.points);
-            line.centreLength = centre.lengthMetres / 1000;
-        }
+        line.ringHasArea = line.area > 0;
     }
 }
 
