@@ -13,11 +13,15 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <iterator>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 namespace korbal {
 
@@ -56,6 +60,11 @@ namespace {
 
 constexpr int FeaturesPerReport = 512;
 constexpr std::size_t VerticesPerBatch = 1 << 16;
+// Features handed from the reading thread to the measuring one: batches of about this many
+// vertices, at most this many batches waiting, so that little of the file is held twice.
+constexpr std::size_t VerticesPerHandOver = 1 << 14;
+constexpr std::size_t FeaturesPerHandOver = 256;
+constexpr std::size_t HandOversWaiting = 4;
 
 struct OgrFeatureDeleter {
     void operator()(OGRFeature* feature) const { OGRFeature::DestroyFeature(feature); }
@@ -93,9 +102,30 @@ private:
 // Attributes that name a feature, in the order they are looked for, any case.
 const char* const NameFields[] = {"name", "naziv", "id", "layer"};
 
+std::size_t VerticesOf(const OGRGeometry& geometry) {
+    switch (wkbFlatten(geometry.getGeometryType())) {
+    case wkbLineString:
+    case wkbLinearRing:
+        return std::size_t(geometry.toLineString()->getNumPoints());
+    default:
+        // Rings and parts are not counted: a feature of them is a batch's share.
+        return VerticesPerHandOver / FeaturesPerHandOver;
+    }
+}
+
+// A feature read by GDAL, on its way to be copied and measured.
+struct ReadFeature {
+    FeaturePtr feature;
+    GeometryPtr transformed; // the geometry in the drawing's system, when it had to be moved
+    const OGRGeometry* geometry = nullptr;
+    std::int64_t id = 0;
+    QString name;
+};
+
 class Reader {
 public:
     explicit Reader(const VectorReadRequest& request) : request_(request) {}
+    ~Reader() { StopMeasuring(); }
 
     VectorReadOutcome Run();
 
@@ -115,6 +145,16 @@ private:
     bool AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error);
     bool ChooseMeasure(QString& error);
     void Measure();
+    // GDAL reads on this thread while a second one copies and measures what it has read, in
+    // file order, stopping at the first fault; without a second thread, all of it here.
+    void StartMeasuring();
+    void StopMeasuring();
+    void MeasureFeatures(std::vector<ReadFeature>& features);
+    void HandOver();
+    // Waits until everything handed over is measured; false with the measuring's error when
+    // it met one.
+    bool Measured(QString& error);
+    void MeasuringLoop();
     bool Report(double fraction) {
         return request_.progress == nullptr ||
                request_.progress->Report(fraction, Pick(u"Citanje crteza", u"Reading the drawing"));
@@ -132,6 +172,18 @@ private:
     std::int64_t featureId_ = 0;
     QString featureName_;
     int lastOuter_ = -1;
+    // Handed over to the measuring thread; all below guarded by measuringMutex_.
+    std::vector<ReadFeature> handing_;
+    std::size_t handingVertices_ = 0;
+    std::thread measuringThread_;
+    std::mutex measuringMutex_;
+    std::condition_variable measuringWork_;  // a batch waits, or stop
+    std::condition_variable measuringSpace_; // a batch was taken or measured
+    std::deque<std::vector<ReadFeature>> waiting_;
+    std::size_t unmeasured_ = 0; // batches handed over and not yet measured
+    bool stopMeasuring_ = false;
+    std::atomic<bool> measuringFailed_ = false;
+    QString measuringError_; // the first fault, in file order
     // Polylines in degrees are measured in batches on a second thread while the next ones are
     // read.
     void Flush();
@@ -351,25 +403,36 @@ bool Reader::ReadLayer(OGRLayer& layer, QString& error) {
             }
             crsReady = true;
         }
-        featureId_ = feature->GetFID();
-        featureName_ = nameField >= 0 && feature->IsFieldSetAndNotNull(nameField)
-                           ? QString::fromUtf8(feature->GetFieldAsString(nameField))
-                           : QString();
-        GeometryPtr transformed;
+        ReadFeature read;
+        read.id = feature->GetFID();
+        read.name = nameField >= 0 && feature->IsFieldSetAndNotNull(nameField)
+                        ? QString::fromUtf8(feature->GetFieldAsString(nameField))
+                        : QString();
         if (transform_) {
-            transformed.reset(geometry->clone());
-            if (transformed->transform(transform_.get()) != OGRERR_NONE) {
+            read.transformed.reset(geometry->clone());
+            if (read.transformed->transform(transform_.get()) != OGRERR_NONE) {
                 error = Pick(u"Sloj \"%1\" se ne moze prevesti u koordinatni sistem prvog sloja.",
                              u"Layer \"%1\" cannot be transformed into the coordinate system of "
                              u"the first layer.")
                             .arg(layerName_);
                 return false;
             }
-            geometry = transformed.get();
+            geometry = read.transformed.get();
         }
-        if (!Collect(*geometry, error)) {
-            return false;
+        read.geometry = geometry;
+        read.feature = std::move(feature);
+        handingVertices_ += VerticesOf(*geometry);
+        handing_.push_back(std::move(read));
+        if (handingVertices_ >= VerticesPerHandOver || handing_.size() >= FeaturesPerHandOver) {
+            HandOver();
         }
+        if (measuringFailed_.load(std::memory_order_relaxed)) {
+            return Measured(error);
+        }
+    }
+    HandOver();
+    if (!Measured(error)) {
+        return false;
     }
     if (CPLGetLastErrorType() >= CE_Failure) {
         error = Pick(u"Sloj \"%1\" se ne moze procitati: %2", u"Layer \"%1\" cannot be read: %2")
@@ -495,6 +558,111 @@ void Reader::Flush() {
     batchVertices_ = 0;
 }
 
+void Reader::StartMeasuring() {
+    try {
+        measuringThread_ = std::thread([this] { MeasuringLoop(); });
+    } catch (const std::system_error&) {
+        // No second thread to be had: HandOver measures here.
+    }
+}
+
+void Reader::StopMeasuring() {
+    if (!measuringThread_.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(measuringMutex_);
+        stopMeasuring_ = true;
+    }
+    measuringWork_.notify_all();
+    measuringThread_.join();
+}
+
+void Reader::MeasureFeatures(std::vector<ReadFeature>& features) {
+    for (ReadFeature& read : features) {
+        if (measuringFailed_.load(std::memory_order_relaxed)) {
+            break;
+        }
+        featureId_ = read.id;
+        featureName_ = std::move(read.name);
+        QString error;
+        // On the reading thread GDAL's state stays the reading's, checked after the layer.
+        const bool ownThread = std::this_thread::get_id() == measuringThread_.get_id();
+        if (ownThread) {
+            CPLErrorReset();
+        }
+        const bool collected = Collect(*read.geometry, error);
+        if (collected && ownThread && CPLGetLastErrorType() >= CE_Failure) {
+            error =
+                Pick(u"Sloj \"%1\" se ne moze procitati: %2", u"Layer \"%1\" cannot be read: %2")
+                    .arg(layerName_, QString::fromUtf8(CPLGetLastErrorMsg()));
+        }
+        if (!error.isEmpty()) {
+            const std::lock_guard lock(measuringMutex_);
+            measuringError_ = error;
+            measuringFailed_ = true;
+        }
+    }
+    // The features are freed here too, off the reading thread.
+    features.clear();
+}
+
+void Reader::HandOver() {
+    if (handing_.empty()) {
+        return;
+    }
+    handingVertices_ = 0;
+    if (!measuringThread_.joinable()) {
+        MeasureFeatures(handing_);
+        return;
+    }
+    {
+        std::unique_lock lock(measuringMutex_);
+        measuringSpace_.wait(lock, [this] { return waiting_.size() < HandOversWaiting; });
+        waiting_.push_back(std::move(handing_));
+        ++unmeasured_;
+    }
+    handing_.clear();
+    measuringWork_.notify_one();
+}
+
+bool Reader::Measured(QString& error) {
+    // What was read after a fault is never measured: the drawing fails as a whole.
+    handing_.clear();
+    handingVertices_ = 0;
+    std::unique_lock lock(measuringMutex_);
+    measuringSpace_.wait(lock, [this] { return unmeasured_ == 0; });
+    if (measuringFailed_) {
+        error = measuringError_;
+        return false;
+    }
+    return true;
+}
+
+void Reader::MeasuringLoop() {
+    // GDAL's messages on this thread are kept off standard error, as on the reading one.
+    GdalErrorCapture capture;
+    for (;;) {
+        std::vector<ReadFeature> features;
+        {
+            std::unique_lock lock(measuringMutex_);
+            measuringWork_.wait(lock, [this] { return !waiting_.empty() || stopMeasuring_; });
+            if (waiting_.empty()) {
+                return;
+            }
+            features = std::move(waiting_.front());
+            waiting_.pop_front();
+        }
+        measuringSpace_.notify_one();
+        MeasureFeatures(features);
+        {
+            const std::lock_guard lock(measuringMutex_);
+            --unmeasured_;
+        }
+        measuringSpace_.notify_all();
+    }
+}
+
 VectorReadOutcome Reader::Run() {
     const QString special = SpecialFileReason(request_.language, request_.path);
     if (!special.isEmpty()) {
@@ -540,8 +708,16 @@ VectorReadOutcome Reader::Run() {
         return outcome;
     }
     QString error;
+    StartMeasuring();
     for (OGRLayer* layer : layers) {
-        if (!ReadLayer(*layer, error)) {
+        const bool read = ReadLayer(*layer, error);
+        if (!read) {
+            // A fault the measuring meets before the reading's own comes first, as in the file.
+            HandOver();
+            QString measuringError;
+            if (!Measured(measuringError)) {
+                return Fail(measuringError);
+            }
             if (cancelled_) {
                 VectorReadOutcome outcome;
                 outcome.cancelled = true;
@@ -550,6 +726,7 @@ VectorReadOutcome Reader::Run() {
             return Fail(error);
         }
     }
+    StopMeasuring();
     Flush();
     if (measuring_.valid()) {
         std::vector<VectorPolyline> measured = measuring_.get();
