@@ -11,6 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <thread>
 
 namespace korbal::testing {
 namespace {
@@ -284,6 +285,65 @@ TEST_F(VectorReaderTest, ProgressRisesAndCancelStops) {
     EXPECT_TRUE(cancelled.error.isEmpty());
     EXPECT_EQ(cancelled.drawing.Count(), 0);
     EXPECT_EQ(cancelling.fractions.size(), 2u);
+}
+
+// Measuring runs behind the reading, a batch of features at a time: the first fault in file
+// order still fails the file, before a cancel that comes later in the file and not after one
+// that comes earlier, whichever batch it lies in.
+TEST_F(VectorReaderTest, FaultsAndCancelKeepFileOrderBehindTheReading) {
+    struct Case {
+        int emptyFeature; // 1-based; 0: none
+        int cancelAt;     // the report that cancels; 0: none; report 2 comes at feature 512
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{300, 0, "Feature 300 of layer \"contours\" has an empty geometry."},
+             Case{1500, 0, "Feature 1500 of layer \"contours\" has an empty geometry."},
+             Case{2000, 0, "Feature 2000 of layer \"contours\" has an empty geometry."},
+             Case{300, 2, "Feature 300 of layer \"contours\" has an empty geometry."},
+             Case{1500, 2, ""},
+         }) {
+        SCOPED_TRACE(c.emptyFeature);
+        SCOPED_TRACE(c.cancelAt);
+        std::vector<TestFeature> lines;
+        for (int i = 1; i <= 2000; ++i) {
+            lines.push_back({i == c.emptyFeature ? "LINESTRING EMPTY"
+                                                 : "LINESTRING (0 " + std::to_string(i) + ", 10 " +
+                                                       std::to_string(i) + ")",
+                             ""});
+        }
+        WriteLayers(Path("faults.gpkg"), "GPKG", {{"contours", Utm34N, lines}});
+        RecordingProgress progress(c.cancelAt);
+        const VectorReadOutcome outcome =
+            ReadVectorFile({Path("faults.gpkg"), QString(), English, &progress});
+        EXPECT_EQ(outcome.error, QString::fromLatin1(c.error));
+        EXPECT_EQ(outcome.cancelled, *c.error == 0);
+        EXPECT_EQ(outcome.drawing.Count(), 0);
+        QFile::remove(Path("faults.gpkg"));
+    }
+}
+
+// Only the objects looked at have their centre line found; two threads asking at once get the
+// same one, and a copy of the drawing finds an equal one of its own.
+TEST_F(VectorReaderTest, CentreLineFoundOnceWhenAskedFor) {
+    const VectorDrawing drawing = WriteAndRead(
+        "basin.gpkg", "GPKG",
+        {{"basin", Utm34N, {{"POLYGON ((" + Square(500000, 4800000, 1000) + "))", ""}}}});
+    ASSERT_EQ(drawing.Count(), 1);
+    const VectorCentre* first = nullptr;
+    const VectorCentre* second = nullptr;
+    std::thread one([&] { first = &drawing.Centre(drawing.lines[0]); });
+    std::thread two([&] { second = &drawing.Centre(drawing.lines[0]); });
+    one.join();
+    two.join();
+    EXPECT_EQ(first, second);
+    ASSERT_EQ(first->points.size(), 40u);
+    EXPECT_NEAR(double(first->length), 0.9998, 1e-12);
+    const VectorDrawing copy = drawing;
+    const VectorCentre& copied = copy.Centre(copy.lines[0]);
+    EXPECT_NE(&copied, first);
+    EXPECT_EQ(copied.length, first->length);
+    EXPECT_EQ(copied.points, first->points);
 }
 
 // A drawing in km shows its own measures; a typed reference length still sets the scale; a
