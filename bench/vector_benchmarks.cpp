@@ -153,25 +153,37 @@ double ProcessCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Milliseconds of CPU used by the calling thread so far.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
 // Both in turn in every iteration, so that the ratio compares the same moments of a shared
-// machine: the medians of wall time and of the process's CPU time (every thread counted).
+// machine: the medians of wall time and of the process's CPU time (every thread counted). The
+// reading thread and the measuring one overlap, so on an idle machine opening takes about the
+// longer of their two CPU times: `critical_ratio` is that against GDAL's CPU time.
 void SideBySide(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> gdalWall, korbalWall, gdalCpu, korbalCpu;
+    std::vector<double> gdalWall, korbalWall, gdalCpu, korbalCpu, critical;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         const double c0 = ProcessCpuMs();
         benchmark::DoNotOptimize(GdalReadLoop(File()));
         const auto t1 = Clock::now();
         const double c1 = ProcessCpuMs();
+        const double r1 = ThreadCpuMs();
         VectorDrawing drawing = OpenAndMeasure(File());
         const auto t2 = Clock::now();
         const double c2 = ProcessCpuMs();
+        const double reading = ThreadCpuMs() - r1;
+        critical.push_back(std::max(reading, c2 - c1 - reading));
         benchmark::DoNotOptimize(drawing.Count());
         gdalWall.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         korbalWall.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
@@ -187,6 +199,8 @@ void SideBySide(benchmark::State& state) {
     state.counters["gdal_cpu_ms"] = Median(gdalCpu);
     state.counters["open_measure_cpu_ms"] = Median(korbalCpu);
     state.counters["cpu_ratio"] = Median(korbalCpu) / Median(gdalCpu);
+    state.counters["critical_cpu_ms"] = Median(critical);
+    state.counters["critical_ratio"] = Median(critical) / Median(gdalCpu);
 }
 
 // One scroll-bar step on the opened drawing: the measures and the picture.

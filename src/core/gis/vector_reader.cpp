@@ -62,7 +62,7 @@ constexpr int FeaturesPerReport = 512;
 constexpr std::size_t VerticesPerBatch = 1 << 16;
 // Features handed from the reading thread to the measuring one: batches of about this many
 // vertices, at most this many batches waiting, so that little of the file is held twice.
-constexpr std::size_t VerticesPerHandOver = 1 << 14;
+constexpr std::size_t VerticesPerHandOver = 1 << 11;
 constexpr std::size_t FeaturesPerHandOver = 256;
 constexpr std::size_t HandOversWaiting = 4;
 
