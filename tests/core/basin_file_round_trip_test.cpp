@@ -45,8 +45,8 @@ public:
         // loaded file may have them.
         b.fRows = Below(4) == 0 ? Rows(8) : Rows(0, int(b.lizRows.size()));
         b.returnPeriod = Below(ReturnPeriodCount + 1) - 1;
-        for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-            for (int category = 1; category <= CategoryCounts[t]; ++category) {
+        for (CoefficientTable t : CoefficientTables) {
+            for (int category = 1; category <= CategoryCount(t); ++category) {
                 b.shares.Share(t, category) = Below(3) == 0 ? 0.0L : Share();
             }
         }
@@ -93,11 +93,11 @@ private:
     // A share as the dialog would give it: at most 15 significant digits, any magnitude a
     // percentage can sensibly have and then some.
     long double Share() {
-        const QString text = QStringLiteral("%1%2e%3")
-                                 .arg(Below(5) == 0 ? QStringLiteral("-") : QString())
-                                 .arg(std::uniform_int_distribution<long long>(
-                                     0, 999999999999999LL)(random_))
-                                 .arg(Below(41) - 30);
+        const QString text =
+            QStringLiteral("%1%2e%3")
+                .arg(Below(5) == 0 ? QStringLiteral("-") : QString())
+                .arg(std::uniform_int_distribution<long long>(0, 999999999999999LL)(random_))
+                .arg(Below(41) - 30);
         return TryParseNumberWithSeparator(text, u'.').value();
     }
 
@@ -114,9 +114,10 @@ BasinSnapshot AsStored(BasinSnapshot b) {
     for (QString& field : b.fields) {
         field = TrimSpaces(field);
     }
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        if (b.fields[CoefficientFields[t - 1]].isEmpty()) {
-            std::fill(b.shares.tables[t].begin(), b.shares.tables[t].end(), 0.0L);
+    for (CoefficientTable t : CoefficientTables) {
+        if (b.fields[CoefficientField(t)].isEmpty()) {
+            std::fill(b.shares.tables[TableIndex(t)].begin(), b.shares.tables[TableIndex(t)].end(),
+                      0.0L);
         }
     }
     return b;
@@ -150,8 +151,9 @@ void ExpectSame(const BasinSnapshot& actual, const BasinSnapshot& expected) {
     EXPECT_EQ(actual.lizRows, expected.lizRows);
     EXPECT_EQ(actual.fRows, expected.fRows);
     EXPECT_EQ(actual.returnPeriod, expected.returnPeriod);
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        EXPECT_EQ(actual.shares.tables[t], expected.shares.tables[t]) << "shares of table " << t;
+    for (CoefficientTable t : CoefficientTables) {
+        EXPECT_EQ(actual.shares.tables[TableIndex(t)], expected.shares.tables[TableIndex(t)])
+            << "shares of table " << TableIndex(t);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "automation/recording_office.h"
-#include "coefficients/dialog_layout.h"
 #include "coefficients/coefficient_dialog.h"
+#include "coefficients/dialog_layout.h"
 #include "recording_prompter.h"
 #include <algorithm>
 
@@ -43,8 +43,8 @@ std::unique_ptr<Opened> Open(CoefficientTable table, int language = EnglishLangu
                              const CategoryShareTables& shares = {},
                              const LandUseExchange& exchange = {}) {
     auto opened = std::make_unique<Opened>();
-    opened->dialog = std::make_unique<CoefficientDialog>(table, shares, exchange, language,
-                                                             opened->prompter);
+    opened->dialog =
+        std::make_unique<CoefficientDialog>(table, shares, exchange, language, opened->prompter);
     opened->dialog->show();
     opened->dialog->activateWindow();
     if (!QTest::qWaitForWindowActive(opened->dialog.get())) {
@@ -68,11 +68,11 @@ class CoefficientDialogTest : public QObject {
 private slots:
     void rowsAreLaidOutByTheirLabels() {
         for (const int language : {EnglishLanguage, SerbianLanguage}) {
-            for (CoefficientTable table = 1; table <= 3; ++table) {
+            for (CoefficientTable table : CoefficientTables) {
                 const auto o = Open(table, language);
                 const QString what =
-                    QStringLiteral("table %1, language %2").arg(table).arg(language);
-                QCOMPARE(o->dialog->RowCount(), CategoryCounts[table]);
+                    QStringLiteral("table %1, language %2").arg(TableIndex(table)).arg(language);
+                QCOMPARE(o->dialog->RowCount(), CategoryCount(table));
                 QCOMPARE(o->dialog->windowTitle(), language == SerbianLanguage
                                                        ? QStringLiteral("Unos koeficijenata")
                                                        : QStringLiteral("Coefficient entry"));
@@ -97,7 +97,8 @@ private slots:
                     }
                 }
                 const int width = o->dialog->width();
-                QVERIFY2(width >= Right(o->Child(QStringLiteral("percentSign1"))) + 8, qPrintable(what));
+                QVERIFY2(width >= Right(o->Child(QStringLiteral("percentSign1"))) + 8,
+                         qPrintable(what));
                 auto* bevel1 = o->Child<QFrame>(QStringLiteral("fieldsBevel"));
                 auto* bevel2 = o->Child<QFrame>(QStringLiteral("buttonsBevel"));
                 QCOMPARE(bevel1->y(), Bottom(o->Edit(o->dialog->RowCount())) + 8);
@@ -106,8 +107,8 @@ private slots:
                 // Word, Excel, Save as, Copy, Paste from left to right.
                 std::array<int, 5> widths{};
                 std::array<int, 5> lefts{};
-                const char* const names[] = {"wordProcessorButton", "spreadsheetButton", "saveAsButton", "copyButton",
-                                             "pasteButton"};
+                const char* const names[] = {"wordProcessorButton", "spreadsheetButton",
+                                             "saveAsButton", "copyButton", "pasteButton"};
                 for (int k = 0; k < 5; ++k) {
                     auto* button = o->Child<QPushButton>(QString::fromLatin1(names[k]));
                     QCOMPARE(button->height(), 25);
@@ -134,7 +135,7 @@ private slots:
     void narrowTableIsWidenedForTheButtonsAndCentred() {
         // The English Xa labels are short: the dialog takes the buttons' width plus 16 for
         // each and the rows move right by half of what was added.
-        const auto o = Open(2);
+        const auto o = Open(CoefficientTable::Xa);
         const int buttons = 4 * 81 + o->Child(QStringLiteral("saveAsButton"))->width() + 5 * 16;
         QCOMPARE(o->dialog->width(), buttons);
         int widest = 0;
@@ -142,21 +143,22 @@ private slots:
             widest =
                 std::max(widest, o->Child(QStringLiteral("categoryLabel%1").arg(row))->width());
         }
-        const int natural = widest + 12 + 77 + 4 + o->Child(QStringLiteral("percentSign1"))->width() + 8;
+        const int natural =
+            widest + 12 + 77 + 4 + o->Child(QStringLiteral("percentSign1"))->width() + 8;
         QVERIFY(natural < buttons);
         QCOMPARE(o->Edit(1)->x(), widest + 12 + (buttons - natural) / 2);
     }
 
     void storedSharesShowAndEmptyOnesStayEmpty() {
         CategoryShareTables shares;
-        shares.Share(3, 1) = 12.5L;
-        shares.Share(3, 10) = 87.5L;
-        const auto o = Open(3, EnglishLanguage, shares);
+        shares.Share(CoefficientTable::Phi, 1) = 12.5L;
+        shares.Share(CoefficientTable::Phi, 10) = 87.5L;
+        const auto o = Open(CoefficientTable::Phi, EnglishLanguage, shares);
         QCOMPARE(o->Texts(), (QStringList{"12.5", "", "", "", "", "", "", "", "", "87.5"}));
     }
 
     void enterMovesOnAndNeverClosesEscCancels() {
-        const auto o = Open(2);
+        const auto o = Open(CoefficientTable::Xa);
         for (int row = 1; row <= 7; ++row) {
             QCOMPARE(QApplication::focusWidget(), o->Edit(row));
             QTest::keyClick(o->Edit(row), Qt::Key_Return);
@@ -173,14 +175,14 @@ private slots:
     }
 
     void focusedFieldIsAqua() {
-        const auto o = Open(1);
+        const auto o = Open(CoefficientTable::Y);
         o->Edit(3)->setFocus();
         QCOMPARE(o->Edit(3)->grab().toImage().pixelColor(10, 10), QColor(0, 255, 255));
         QCOMPARE(o->Edit(1)->grab().toImage().pixelColor(10, 10), QColor(Qt::white));
     }
 
     void okRefusesABadPercentageWithTheFocusOnIt() {
-        const auto o = Open(1);
+        const auto o = Open(CoefficientTable::Y);
         o->Type({"60", "", "40 %"});
         o->dialog->StoreShares();
         QVERIFY(o->dialog->isVisible());
@@ -190,7 +192,7 @@ private slots:
     }
 
     void okStoresTheNormalisedShares() {
-        const auto o = Open(1);
+        const auto o = Open(CoefficientTable::Y);
         o->Type({"30", "", "", "", "20"});
         o->prompter.answers = {Answer::Yes};
         o->dialog->StoreShares();
@@ -199,7 +201,7 @@ private slots:
     }
 
     void copyPutsTheTableOnTheClipboard() {
-        const auto o = Open(2);
+        const auto o = Open(CoefficientTable::Xa);
         o->Type({"60", "0", "0", "0", "0", "0", "40"});
         QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("copyButton")), Qt::LeftButton);
         QCOMPARE(
@@ -226,7 +228,7 @@ private slots:
     }
 
     void pasteFillsTheFirstRowsAfterTheCountQuestion() {
-        const auto o = Open(2);
+        const auto o = Open(CoefficientTable::Xa);
         o->Type({"1", "2", "3", "4", "5", "6", "7"});
         QGuiApplication::clipboard()->setText(QStringLiteral("10\r\n20\n70\r\n"));
         o->prompter.answers = {Answer::Yes};
@@ -243,12 +245,14 @@ private slots:
     }
 
     void wordAndExcelExportTheFieldsAsTheyStand() {
-        const auto o = Open(2, SerbianLanguage);
+        const auto o = Open(CoefficientTable::Xa, SerbianLanguage);
         RecordingOffice office;
         o->dialog->SetOffice(&office);
         o->Type({"60", "", "", "", "", "", "40"});
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")), Qt::LeftButton);
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("wordProcessorButton")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")),
+                          Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("wordProcessorButton")),
+                          Qt::LeftButton);
         const QStringList calls = office.Log().Texts();
         // Sheet row 4 (the empty field of row 2) has its text and "%" but no number.
         QVERIFY(calls.contains(QStringLiteral("Cells(4, 1, \"Oranice:\")")));
@@ -266,11 +270,12 @@ private slots:
     }
 
     void failedExportIsReportedAndTheCursorRestored() {
-        const auto o = Open(1);
+        const auto o = Open(CoefficientTable::Y);
         RecordingOffice office;
         office.Log().FailCall(1, QStringLiteral("The spreadsheet cannot be started."));
         o->dialog->SetOffice(&office);
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")),
+                          Qt::LeftButton);
         QCOMPARE(o->prompter.warnings, QStringList{"The spreadsheet cannot be started."});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(o->dialog->isVisible());
