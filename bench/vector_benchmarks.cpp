@@ -10,11 +10,14 @@
 #include <ogrsf_frmts.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -143,26 +146,61 @@ void OpenAndMeasureLayer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Lines * VerticesPerLine);
 }
 
+// Milliseconds of CPU used by every thread of the process so far.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Milliseconds of CPU used by the calling thread so far.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Both in turn in every iteration, so that the ratio compares the same moments of a shared
-// machine.
+// machine: the medians of wall time and of the process's CPU time (every thread counted). The
+// reading thread and the measuring one overlap, so on an idle machine opening takes about the
+// longer of their two CPU times: `critical_ratio` is that against GDAL's CPU time.
 void SideBySide(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    double gdal = 0;
-    double korbal = 0;
+    std::vector<double> gdalWall, korbalWall, gdalCpu, korbalCpu, critical;
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        const double c0 = ProcessCpuMs();
         benchmark::DoNotOptimize(GdalReadLoop(File()));
         const auto t1 = Clock::now();
+        const double c1 = ProcessCpuMs();
+        const double r1 = ThreadCpuMs();
         VectorDrawing drawing = OpenAndMeasure(File());
         const auto t2 = Clock::now();
+        const double c2 = ProcessCpuMs();
+        const double reading = ThreadCpuMs() - r1;
+        critical.push_back(std::max(reading, c2 - c1 - reading));
         benchmark::DoNotOptimize(drawing.Count());
-        gdal += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        korbal += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        gdalWall.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        korbalWall.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        gdalCpu.push_back(c1 - c0);
+        korbalCpu.push_back(c2 - c1);
+        state.PauseTiming();
+        drawing = VectorDrawing();
+        state.ResumeTiming();
     }
-    const double n = double(state.iterations());
-    state.counters["gdal_ms"] = gdal / n;
-    state.counters["open_measure_ms"] = korbal / n;
-    state.counters["ratio"] = korbal / gdal;
+    state.counters["gdal_ms"] = Median(gdalWall);
+    state.counters["open_measure_ms"] = Median(korbalWall);
+    state.counters["ratio"] = Median(korbalWall) / Median(gdalWall);
+    state.counters["gdal_cpu_ms"] = Median(gdalCpu);
+    state.counters["open_measure_cpu_ms"] = Median(korbalCpu);
+    state.counters["cpu_ratio"] = Median(korbalCpu) / Median(gdalCpu);
+    state.counters["critical_cpu_ms"] = Median(critical);
+    state.counters["critical_ratio"] = Median(critical) / Median(gdalCpu);
 }
 
 // One scroll-bar step on the opened drawing: the measures and the picture.
@@ -178,6 +216,31 @@ void ScrollStep(benchmark::State& state) {
     }
 }
 
+// A step onto the largest object, whose centre line is found then: opening finds none.
+void ScrollStepOntoLargest(benchmark::State& state) {
+    VectorMeasurable drawing(OpenAndMeasure(File()));
+    const auto picture = drawing.MakePicture();
+    int largest = 1;
+    for (int i = 1; i <= drawing.Count(); ++i) {
+        if (drawing.Drawing().At(i)->points.size() > drawing.Drawing().At(largest)->points.size() ||
+            (drawing.Drawing().At(i)->points.size() ==
+                 drawing.Drawing().At(largest)->points.size() &&
+             drawing.Drawing().At(i)->area > drawing.Drawing().At(largest)->area)) {
+            largest = i;
+        }
+    }
+    // The drawing itself is not const: only its centre line is forgotten between the steps.
+    auto& line = const_cast<VectorPolyline&>(*drawing.Drawing().At(largest));
+    for (auto _ : state) {
+        state.PauseTiming();
+        line.centre = CentreCache();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(
+            MeasureSelection(drawing, 1, largest, true, QString()).length.size());
+        benchmark::DoNotOptimize(picture->Paint(1, largest, true).constBits());
+    }
+}
+
 // Opening the drawing into the view: tracing every polyline once.
 void PictureOfTheLayer(benchmark::State& state) {
     const VectorMeasurable drawing(OpenAndMeasure(File()));
@@ -190,8 +253,9 @@ void PictureOfTheLayer(benchmark::State& state) {
 
 BENCHMARK(GdalAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(GdalKeepingThePoints)->Unit(benchmark::kMillisecond);
-// Process CPU time: the measuring runs on a second thread.
+// Process CPU time: layers in degrees are measured on a second thread (this one is projected).
 BENCHMARK(OpenAndMeasureLayer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(PictureOfTheLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollStepOntoLargest)->Unit(benchmark::kMillisecond);

@@ -102,6 +102,50 @@ TEST(PlanarMeasures, TriangleFarFromTheOrigin) {
     }
 }
 
+// The one-pass summary gives PlanarLength's and PlanarArea's sums to the last bit and the box
+// of the points, for short and long, open and closed polylines far from the origin; a
+// coordinate that is not finite is found wherever it lies.
+TEST(PlanarSummary, EqualsTheSeparateMeasures) {
+    std::mt19937 random(1213);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (const std::size_t n : {1u, 2u, 3u, 4u, 5u, 8u, 9u, 1000u, 1001u}) {
+        for (const bool closed : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << n << (closed ? " closed" : " open"));
+            std::vector<VectorPoint> points;
+            for (std::size_t k = 0; k < n; ++k) {
+                points.push_back({7e6 + 3000 * unit(random), 4.8e6 + 3000 * unit(random)});
+            }
+            if (closed && n > 1) {
+                points.back() = points.front();
+            }
+            const PlanarSummary summary = SummarizePlanar(points, PlanarPass::LengthAndArea);
+            EXPECT_TRUE(summary.finite);
+            EXPECT_EQ(summary.length, PlanarLength(points));
+            EXPECT_EQ(summary.area, PlanarArea(points));
+            EXPECT_EQ(SummarizePlanar(points, PlanarPass::Length).length, PlanarLength(points));
+            const auto [xmin, xmax] = std::minmax_element(
+                points.begin(), points.end(), [](auto& a, auto& b) { return a.x < b.x; });
+            const auto [ymin, ymax] = std::minmax_element(
+                points.begin(), points.end(), [](auto& a, auto& b) { return a.y < b.y; });
+            const PlanarBox box = SummarizePlanar(points, PlanarPass::BoxOnly).box;
+            EXPECT_EQ(box.xmin, xmin->x);
+            EXPECT_EQ(box.xmax, xmax->x);
+            EXPECT_EQ(box.ymin, ymin->y);
+            EXPECT_EQ(box.ymax, ymax->y);
+            for (const double bad : {NAN, INFINITY, -INFINITY}) {
+                for (const std::size_t at : {std::size_t(0), n / 2, n - 1}) {
+                    for (const bool inY : {false, true}) {
+                        std::vector<VectorPoint> spoiled = points;
+                        (inY ? spoiled[at].y : spoiled[at].x) = bad;
+                        EXPECT_FALSE(SummarizePlanar(spoiled, PlanarPass::BoxOnly).finite)
+                            << bad << " at " << at;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Only a closed polyline of a drawing placed on Earth is an outline, in the layer's own
 // coordinates; a unit named for a drawing without a system does not place it.
 TEST(DrawingOutline, OnlyAClosedObjectOfADrawingWithASystem) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <thread>
 
 namespace korbal::testing {
 namespace {
@@ -57,9 +58,9 @@ TEST_F(VectorReaderTest, ProjectedSquareInEveryFormat) {
         EXPECT_EQ(line.points.size(), 5u);
         EXPECT_NEAR(double(line.length), 4.0, 1e-12);
         EXPECT_NEAR(double(line.area), 1.0, 1e-12);
-        ASSERT_EQ(line.centrePoints.size(), 40u);
-        EXPECT_NEAR(double(line.centreLength), 0.9998, 1e-12);
-        for (const VectorPoint& p : line.centrePoints) {
+        ASSERT_EQ(drawing.Centre(line).points.size(), 40u);
+        EXPECT_NEAR(double(drawing.Centre(line).length), 0.9998, 1e-12);
+        for (const VectorPoint& p : drawing.Centre(line).points) {
             EXPECT_DOUBLE_EQ(p.x, 500500);
         }
         EXPECT_TRUE(line.label.contains(QStringLiteral("Outline"))) << line.label.toStdString();
@@ -91,7 +92,7 @@ TEST_F(VectorReaderTest, CircleHoleMultiPolygonLinesAndPoints) {
     const VectorPolyline& c = drawing.lines[0];
     EXPECT_NEAR(double(c.area), n / 2.0 * r * r * std::sin(2 * std::numbers::pi / n) / 1e6, 1e-9);
     EXPECT_NEAR(double(c.length), 2 * n * r * std::sin(std::numbers::pi / n) / 1000, 1e-9);
-    EXPECT_NEAR(double(c.centreLength), 2 * r * (1 - 2e-4) / 1000, 1e-6);
+    EXPECT_NEAR(double(drawing.Centre(c).length), 2 * r * (1 - 2e-4) / 1000, 1e-6);
 
     const VectorPolyline& pond = drawing.lines[1];
     const VectorPolyline& hole = drawing.lines[2];
@@ -113,7 +114,7 @@ TEST_F(VectorReaderTest, CircleHoleMultiPolygonLinesAndPoints) {
     EXPECT_EQ(river.role, RingRole::Line);
     EXPECT_NEAR(double(river.length), 1.5, 1e-12);
     EXPECT_EQ(river.area, 0);
-    EXPECT_TRUE(river.centrePoints.empty());
+    EXPECT_TRUE(drawing.Centre(river).points.empty());
     EXPECT_EQ(river.label, QStringLiteral("rivers #1 Glavna"));
 }
 
@@ -146,13 +147,13 @@ TEST_F(VectorReaderTest, GeographicCellsAreGeodesic) {
     EXPECT_NEAR(double(drawing.lines[2].length), 111.141548, 2e-6);
     // The centre line found in the azimuthal projection runs north-south through the middle:
     // a meridian degree less the margins at both ends, in degrees on the map.
-    ASSERT_EQ(north.centrePoints.size(), 40u);
-    EXPECT_NEAR(double(north.centreLength), 111.141548 * (1 - 2e-4), 0.01);
-    EXPECT_NEAR(north.centrePoints.front().x, 0.5, 1e-3);
+    ASSERT_EQ(drawing.Centre(north).points.size(), 40u);
+    EXPECT_NEAR(double(drawing.Centre(north).length), 111.141548 * (1 - 2e-4), 0.01);
+    EXPECT_NEAR(drawing.Centre(north).points.front().x, 0.5, 1e-3);
     // The straight edges between the corners lie some 120 m north of the parallels in the
     // middle of the projection.
-    EXPECT_NEAR(north.centrePoints.front().y, 45.001, 1e-3);
-    EXPECT_NEAR(north.centrePoints.back().y, 46.001, 1e-3);
+    EXPECT_NEAR(drawing.Centre(north).points.front().y, 45.001, 1e-3);
+    EXPECT_NEAR(drawing.Centre(north).points.back().y, 46.001, 1e-3);
 }
 
 // A CAD drawing in metres without a coordinate system: a closed 3 x 4 LWPOLYLINE and a
@@ -286,6 +287,65 @@ TEST_F(VectorReaderTest, ProgressRisesAndCancelStops) {
     EXPECT_EQ(cancelling.fractions.size(), 2u);
 }
 
+// Measuring runs behind the reading, a batch of features at a time: the first fault in file
+// order still fails the file, before a cancel that comes later in the file and not after one
+// that comes earlier, whichever batch it lies in.
+TEST_F(VectorReaderTest, FaultsAndCancelKeepFileOrderBehindTheReading) {
+    struct Case {
+        int emptyFeature; // 1-based; 0: none
+        int cancelAt;     // the report that cancels; 0: none; report 2 comes at feature 512
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{300, 0, "Feature 300 of layer \"contours\" has an empty geometry."},
+             Case{1500, 0, "Feature 1500 of layer \"contours\" has an empty geometry."},
+             Case{2000, 0, "Feature 2000 of layer \"contours\" has an empty geometry."},
+             Case{300, 2, "Feature 300 of layer \"contours\" has an empty geometry."},
+             Case{1500, 2, ""},
+         }) {
+        SCOPED_TRACE(c.emptyFeature);
+        SCOPED_TRACE(c.cancelAt);
+        std::vector<TestFeature> lines;
+        for (int i = 1; i <= 2000; ++i) {
+            lines.push_back({i == c.emptyFeature ? "LINESTRING EMPTY"
+                                                 : "LINESTRING (0 " + std::to_string(i) + ", 10 " +
+                                                       std::to_string(i) + ")",
+                             ""});
+        }
+        WriteLayers(Path("faults.gpkg"), "GPKG", {{"contours", Utm34N, lines}});
+        RecordingProgress progress(c.cancelAt);
+        const VectorReadOutcome outcome =
+            ReadVectorFile({Path("faults.gpkg"), QString(), English, &progress});
+        EXPECT_EQ(outcome.error, QString::fromLatin1(c.error));
+        EXPECT_EQ(outcome.cancelled, *c.error == 0);
+        EXPECT_EQ(outcome.drawing.Count(), 0);
+        QFile::remove(Path("faults.gpkg"));
+    }
+}
+
+// Only the objects looked at have their centre line found; two threads asking at once get the
+// same one, and a copy of the drawing finds an equal one of its own.
+TEST_F(VectorReaderTest, CentreLineFoundOnceWhenAskedFor) {
+    const VectorDrawing drawing = WriteAndRead(
+        "basin.gpkg", "GPKG",
+        {{"basin", Utm34N, {{"POLYGON ((" + Square(500000, 4800000, 1000) + "))", ""}}}});
+    ASSERT_EQ(drawing.Count(), 1);
+    const VectorCentre* first = nullptr;
+    const VectorCentre* second = nullptr;
+    std::thread one([&] { first = &drawing.Centre(drawing.lines[0]); });
+    std::thread two([&] { second = &drawing.Centre(drawing.lines[0]); });
+    one.join();
+    two.join();
+    EXPECT_EQ(first, second);
+    ASSERT_EQ(first->points.size(), 40u);
+    EXPECT_NEAR(double(first->length), 0.9998, 1e-12);
+    const VectorDrawing copy = drawing;
+    const VectorCentre& copied = copy.Centre(copy.lines[0]);
+    EXPECT_NE(&copied, first);
+    EXPECT_EQ(copied.length, first->length);
+    EXPECT_EQ(copied.points, first->points);
+}
+
 // A drawing in km shows its own measures; a typed reference length still sets the scale; a
 // drawing in drawing units needs a reference or a unit.
 TEST_F(VectorReaderTest, SelectionOfDrawingsInKilometres) {
@@ -347,7 +407,7 @@ TEST(WorkedExampleLayers, MeasureTheWorkedExamplesInputs) {
     constexpr double tolerance = 1e-6; // km, km²: a millimetre
     EXPECT_NEAR(double(named("Sliv").area), input(Input::F), tolerance);
     EXPECT_NEAR(double(named("Sliv").length), input(Input::O), tolerance);
-    EXPECT_NEAR(double(named("Sliv").centreLength), input(Input::Lb), tolerance);
+    EXPECT_NEAR(double(d.Centre(named("Sliv")).length), input(Input::Lb), tolerance);
     EXPECT_NEAR(double(named("Veci dio (Fv)").area), input(Input::Fv), tolerance);
     EXPECT_NEAR(double(named("Manji dio (Fm)").area), input(Input::Fm), tolerance);
     EXPECT_NEAR(double(named("Glavni vodotok").length), input(Input::Lv), tolerance);

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -30,7 +32,38 @@ enum class CrsKind {
     Geographic, // degrees: geodesic measures on the system's ellipsoid
 };
 
-// One line or ring of a feature, measured once when read.
+// The centre line of a closed polyline.
+struct VectorCentre {
+    long double length = 0;          // as the polyline's length; 0 without an area
+    std::vector<VectorPoint> points; // 40 points in layer coordinates, or none
+};
+
+// A centre line found when first asked for: only the selected object's is ever shown, so that
+// opening a drawing need not find them all. A copy starts empty and finds its own.
+class CentreCache {
+public:
+    CentreCache() = default;
+    CentreCache(const CentreCache&) {}
+    CentreCache& operator=(const CentreCache&) {
+        const std::lock_guard lock(mutex_);
+        centre_.reset();
+        return *this;
+    }
+    // The cached centre line, found by `find` on the first call; safe from several threads.
+    template <typename Find> const VectorCentre& Get(Find&& find) const {
+        const std::lock_guard lock(mutex_);
+        if (!centre_) {
+            centre_ = std::make_unique<VectorCentre>(find());
+        }
+        return *centre_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::unique_ptr<VectorCentre> centre_;
+};
+
+// One line or ring of a feature, measured once when read; its centre line when asked for.
 struct VectorPolyline {
     std::vector<VectorPoint> points; // at least two
     RingRole role = RingRole::Line;
@@ -42,9 +75,9 @@ struct VectorPolyline {
 
     // km and km² with a coordinate system, drawing units without one.
     long double length = 0;
-    long double area = 0;         // closed with an area; an outer ring's minus its holes; open: 0
-    long double centreLength = 0; // 0 without an area
-    std::vector<VectorPoint> centrePoints; // 40 points in layer coordinates, or none
+    long double area = 0;     // closed with an area; an outer ring's minus its holes; open: 0
+    bool ringHasArea = false; // the ring alone, before its holes: it has a centre line
+    CentreCache centre;       // through VectorDrawing::Centre
 
     bool Closed() const { return points.size() > 1 && points.front() == points.back(); }
 };
@@ -56,12 +89,20 @@ struct VectorDrawing {
     QString crsWkt;  // WKT2 of the system, for callers that must match another data set
     // Every vertex lies in this box.
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    // How lengths are measured: km per layer unit of a projected system; the ellipsoid of a
+    // geographic one (semi-major axis in metres, flattening).
+    long double kmPerUnit = 1;
+    double semiMajorAxis = 6378137.0;
+    double flattening = 1 / 298.257223563;
 
     int Count() const { return static_cast<int>(lines.size()); }
     // The polyline at a 1-based position, or null outside the drawing.
     const VectorPolyline* At(int position) const {
         return position >= 1 && position <= Count() ? &lines[position - 1] : nullptr;
     }
+    // The centre line of a polyline of this drawing, found on the first call and kept: length
+    // in km with a coordinate system, drawing units without one. Safe from several threads.
+    const VectorCentre& Centre(const VectorPolyline& line) const;
     // True when the measures are km and km² without any reference.
     bool InKilometres() const { return crs != CrsKind::None; }
 };

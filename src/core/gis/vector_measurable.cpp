@@ -6,8 +6,8 @@ namespace korbal {
 
 ObjectMeasures VectorMeasurable::Measures(int position) const {
     const VectorPolyline& line = drawing_.lines[std::size_t(position - 1)];
-    ObjectMeasures measures{line.length, line.area, line.centreLength, int(line.points.size()),
-                            line.Closed()};
+    ObjectMeasures measures{line.length, line.area, drawing_.Centre(line).length,
+                            int(line.points.size()), line.Closed()};
     if (drawing_.crs == CrsKind::None && unit_ != DrawingUnit::None) {
         const long double k = KilometresPer(unit_);
         measures.length *= k;

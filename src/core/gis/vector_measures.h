@@ -23,6 +23,23 @@ struct PlanarBox {
 std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring,
                                           const PlanarBox& box);
 
+// What one pass over a polyline's points finds: every vertex lies in the box, and length and
+// area are PlanarLength's and PlanarArea's to the last bit (area 0 when not asked for). When a
+// coordinate is not finite, only `finite` is meaningful.
+struct PlanarSummary {
+    PlanarBox box;
+    bool finite = true;
+    long double length = 0;
+    long double area = 0;
+};
+enum class PlanarPass {
+    BoxOnly,       // box and finiteness; no length or area
+    Length,        // and the length
+    LengthAndArea, // and the area of the ring the points close
+};
+// At least one point.
+PlanarSummary SummarizePlanar(const std::vector<VectorPoint>& points, PlanarPass pass);
+
 // An ellipsoid by its semi-major axis (metres) and flattening.
 struct Ellipsoid {
     double a = 6378137.0;

@@ -61,7 +61,7 @@ QImage VectorPainter::Paint(int reference, int object, bool centreLine) const {
             }
         },
         // Polylines after the object cover its centre line, as they do on a plotter drawing.
-        [&](auto&& plot) { Trace(selected->centrePoints, plot); });
+        [&](auto&& plot) { Trace(drawing_.Centre(*selected).points, plot); });
 }
 
 } // namespace korbal

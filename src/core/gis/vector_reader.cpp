@@ -13,12 +13,15 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <iterator>
 #include <memory>
 #include <system_error>
-#include <type_traits>
+#include <thread>
 
 namespace korbal {
 
@@ -57,6 +60,11 @@ namespace {
 
 constexpr int FeaturesPerReport = 512;
 constexpr std::size_t VerticesPerBatch = 1 << 16;
+// Features handed from the reading thread to the measuring one: batches of about this many
+// vertices, at most this many batches waiting, so that little of the file is held twice.
+constexpr std::size_t VerticesPerHandOver = 1 << 11;
+constexpr std::size_t FeaturesPerHandOver = 256;
+constexpr std::size_t HandOversWaiting = 4;
 
 struct OgrFeatureDeleter {
     void operator()(OGRFeature* feature) const { OGRFeature::DestroyFeature(feature); }
@@ -64,12 +72,60 @@ struct OgrFeatureDeleter {
 using FeaturePtr = std::unique_ptr<OGRFeature, OgrFeatureDeleter>;
 using GeometryPtr = std::unique_ptr<OGRGeometry>;
 
+// GDAL's points read where they lie, so that ours are written once and not zeroed first.
+class CurvePoint {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = VectorPoint;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const VectorPoint*;
+    using reference = VectorPoint;
+
+    CurvePoint(const OGRSimpleCurve& curve, int index) : curve_(&curve), index_(index) {}
+    VectorPoint operator*() const { return {curve_->getX(index_), curve_->getY(index_)}; }
+    CurvePoint& operator++() {
+        ++index_;
+        return *this;
+    }
+    CurvePoint operator++(int) {
+        CurvePoint before = *this;
+        ++index_;
+        return before;
+    }
+    bool operator==(const CurvePoint& other) const { return index_ == other.index_; }
+
+private:
+    const OGRSimpleCurve* curve_;
+    int index_;
+};
+
 // Attributes that name a feature, in the order they are looked for, any case.
 const char* const NameFields[] = {"name", "naziv", "id", "layer"};
+
+std::size_t VerticesOf(const OGRGeometry& geometry) {
+    switch (wkbFlatten(geometry.getGeometryType())) {
+    case wkbLineString:
+    case wkbLinearRing:
+        return std::size_t(geometry.toLineString()->getNumPoints());
+    default:
+        // Rings and parts are not counted: a feature of them is a batch's share.
+        return VerticesPerHandOver / FeaturesPerHandOver;
+    }
+}
+
+// A feature read by GDAL, on its way to be copied and measured.
+struct ReadFeature {
+    FeaturePtr feature;
+    GeometryPtr transformed; // the geometry in the drawing's system, when it had to be moved
+    const OGRGeometry* geometry = nullptr;
+    std::int64_t id = 0;
+    QString name;
+};
 
 class Reader {
 public:
     explicit Reader(const VectorReadRequest& request) : request_(request) {}
+    ~Reader() { StopMeasuring(); }
 
     VectorReadOutcome Run();
 
@@ -89,6 +145,16 @@ private:
     bool AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error);
     bool ChooseMeasure(QString& error);
     void Measure();
+    // GDAL reads on this thread while a second one copies and measures what it has read, in
+    // file order, stopping at the first fault; without a second thread, all of it here.
+    void StartMeasuring();
+    void StopMeasuring();
+    void MeasureFeatures(std::vector<ReadFeature>& features);
+    void HandOver();
+    // Waits until everything handed over is measured; false with the measuring's error when
+    // it met one.
+    bool Measured(QString& error);
+    void MeasuringLoop();
     bool Report(double fraction) {
         return request_.progress == nullptr ||
                request_.progress->Report(fraction, Pick(u"Citanje crteza", u"Reading the drawing"));
@@ -106,7 +172,20 @@ private:
     std::int64_t featureId_ = 0;
     QString featureName_;
     int lastOuter_ = -1;
-    // Polylines are measured in batches on a second thread while the next ones are read.
+    // Handed over to the measuring thread; all below guarded by measuringMutex_.
+    std::vector<ReadFeature> handing_;
+    std::size_t handingVertices_ = 0;
+    std::thread measuringThread_;
+    std::mutex measuringMutex_;
+    std::condition_variable measuringWork_;  // a batch waits, or stop
+    std::condition_variable measuringSpace_; // a batch was taken or measured
+    std::deque<std::vector<ReadFeature>> waiting_;
+    std::size_t unmeasured_ = 0; // batches handed over and not yet measured
+    bool stopMeasuring_ = false;
+    std::atomic<bool> measuringFailed_ = false;
+    QString measuringError_; // the first fault, in file order
+    // Polylines in degrees are measured in batches on a second thread while the next ones are
+    // read.
     void Flush();
     int collected_ = 0; // polylines read so far, measured or not
     std::vector<VectorPolyline> batch_;
@@ -174,24 +253,13 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
         return false;
     }
     VectorPolyline line;
-    line.points.resize(std::size_t(count));
-    // GDAL copies its points as they lie in memory: two doubles, as ours.
-    static_assert(sizeof(VectorPoint) == sizeof(OGRRawPoint) &&
-                  std::is_trivially_copyable_v<VectorPoint>);
-    curve.getPoints(reinterpret_cast<OGRRawPoint*>(line.points.data()), nullptr);
-    const VectorPoint* p = line.points.data();
-    bool finite = true;
-    PlanarBox box{p[0].x, p[0].x, p[0].y, p[0].y};
-    for (int i = 0; i < count; ++i) {
-        const double x = p[i].x;
-        const double y = p[i].y;
-        finite &= std::isfinite(x) & std::isfinite(y);
-        box.xmin = std::min(box.xmin, x);
-        box.xmax = std::max(box.xmax, x);
-        box.ymin = std::min(box.ymin, y);
-        box.ymax = std::max(box.ymax, y);
-    }
-    if (!finite) {
+    line.points.assign(CurvePoint(curve, 0), CurvePoint(curve, count));
+    const bool geographic = drawing_.crs == CrsKind::Geographic;
+    const PlanarSummary summary =
+        SummarizePlanar(line.points, geographic      ? PlanarPass::BoxOnly
+                                     : line.Closed() ? PlanarPass::LengthAndArea
+                                                     : PlanarPass::Length);
+    if (!summary.finite) {
         error = Pick(u"Objekat %2 sloja \"%1\" ima koordinatu koja nije konacan broj.",
                      u"Feature %2 of layer \"%1\" has a coordinate that is not a finite "
                      u"number.")
@@ -199,6 +267,7 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
                     .arg(featureId_);
         return false;
     }
+    const PlanarBox& box = summary.box;
     box_.xmin = std::min(box_.xmin, box.xmin);
     box_.xmax = std::max(box_.xmax, box.xmax);
     box_.ymin = std::min(box_.ymin, box.ymin);
@@ -212,11 +281,20 @@ bool Reader::AddCurve(const OGRSimpleCurve& curve, RingRole role, QString& error
     }
     outerOf_.push_back(role == RingRole::Hole ? lastOuter_ : -1);
     ++collected_;
-    batchVertices_ += line.points.size();
-    batch_.push_back(std::move(line));
-    if (batchVertices_ >= VerticesPerBatch) {
-        Flush();
+    if (geographic) {
+        // Geodesic measures cost far more than reading: on a second thread, batch by batch.
+        batchVertices_ += line.points.size();
+        batch_.push_back(std::move(line));
+        if (batchVertices_ >= VerticesPerBatch) {
+            Flush();
+        }
+        return true;
     }
+    // Planar measures cost less than the reading: here, while the points are in the cache.
+    line.length = summary.length;
+    line.area = summary.area;
+    line.ringHasArea = line.area > 0;
+    drawing_.lines.push_back(std::move(line));
     return true;
 }
 
@@ -325,25 +403,36 @@ bool Reader::ReadLayer(OGRLayer& layer, QString& error) {
             }
             crsReady = true;
         }
-        featureId_ = feature->GetFID();
-        featureName_ = nameField >= 0 && feature->IsFieldSetAndNotNull(nameField)
-                           ? QString::fromUtf8(feature->GetFieldAsString(nameField))
-                           : QString();
-        GeometryPtr transformed;
+        ReadFeature read;
+        read.id = feature->GetFID();
+        read.name = nameField >= 0 && feature->IsFieldSetAndNotNull(nameField)
+                        ? QString::fromUtf8(feature->GetFieldAsString(nameField))
+                        : QString();
         if (transform_) {
-            transformed.reset(geometry->clone());
-            if (transformed->transform(transform_.get()) != OGRERR_NONE) {
+            read.transformed.reset(geometry->clone());
+            if (read.transformed->transform(transform_.get()) != OGRERR_NONE) {
                 error = Pick(u"Sloj \"%1\" se ne moze prevesti u koordinatni sistem prvog sloja.",
                              u"Layer \"%1\" cannot be transformed into the coordinate system of "
                              u"the first layer.")
                             .arg(layerName_);
                 return false;
             }
-            geometry = transformed.get();
+            geometry = read.transformed.get();
         }
-        if (!Collect(*geometry, error)) {
-            return false;
+        read.geometry = geometry;
+        read.feature = std::move(feature);
+        handingVertices_ += VerticesOf(*geometry);
+        handing_.push_back(std::move(read));
+        if (handingVertices_ >= VerticesPerHandOver || handing_.size() >= FeaturesPerHandOver) {
+            HandOver();
         }
+        if (measuringFailed_.load(std::memory_order_relaxed)) {
+            return Measured(error);
+        }
+    }
+    HandOver();
+    if (!Measured(error)) {
+        return false;
     }
     if (CPLGetLastErrorType() >= CE_Failure) {
         error = Pick(u"Sloj \"%1\" se ne moze procitati: %2", u"Layer \"%1\" cannot be read: %2")
@@ -388,6 +477,8 @@ bool Reader::ChooseMeasure(QString& error) {
         }
         drawing_.crs = CrsKind::Geographic;
         ellipsoid_ = {a, inverse == 0 ? 0.0 : 1 / inverse};
+        drawing_.semiMajorAxis = ellipsoid_.a;
+        drawing_.flattening = ellipsoid_.f;
         return true;
     }
     if (srs.IsProjected() || srs.IsLocal()) {
@@ -397,6 +488,7 @@ bool Reader::ChooseMeasure(QString& error) {
         }
         drawing_.crs = CrsKind::Projected;
         kmPerUnit_ = (long double)metres / 1000;
+        drawing_.kmPerUnit = kmPerUnit_;
         return true;
     }
     return unusable();
@@ -410,7 +502,6 @@ void Reader::Measure() {
         for (VectorPolyline& line : drawing_.lines) {
             line.length *= k;
             line.area *= k * k;
-            line.centreLength *= k;
         }
     }
     // An outer ring's area is the polygon's: its holes are taken out.
@@ -435,25 +526,12 @@ void Reader::Measure() {
     }
 }
 
-// Length, area and centre line: in the points' unit on a plane, in km and km² on the ellipsoid.
-void MeasureLines(std::vector<VectorPolyline>& lines, CrsKind crs, const Ellipsoid& ellipsoid) {
+// Length and area on the ellipsoid, in km and km².
+void MeasureGeodesic(std::vector<VectorPolyline>& lines, const Ellipsoid& ellipsoid) {
     for (VectorPolyline& line : lines) {
-        if (crs == CrsKind::Geographic) {
-            line.length = GeodesicLength(line.points, ellipsoid) / 1000;
-            line.area = line.Closed() ? GeodesicArea(line.points, ellipsoid) / 1e6 : 0;
-            if (line.area > 0) {
-                GeodesicCentreLine centre = GeodesicCentre(line.points, ellipsoid);
-                line.centrePoints = std::move(centre.points);
-                line.centreLength = centre.lengthMetres / 1000;
-            }
-        } else {
-            line.length = PlanarLength(line.points);
-            line.area = line.Closed() ? PlanarArea(line.points) : 0;
-            if (line.area > 0) {
-                line.centrePoints = PlanarCentreLine(line.points);
-                line.centreLength = PlanarLength(line.centrePoints);
-            }
-        }
+        line.length = GeodesicLength(line.points, ellipsoid) / 1000;
+        line.area = line.Closed() ? GeodesicArea(line.points, ellipsoid) / 1e6 : 0;
+        line.ringHasArea = line.area > 0;
     }
 }
 
@@ -468,17 +546,121 @@ void Reader::Flush() {
     auto lines = std::make_shared<std::vector<VectorPolyline>>(std::move(batch_));
     batch_.clear();
     try {
-        measuring_ =
-            std::async(std::launch::async, [lines, crs = drawing_.crs, ellipsoid = ellipsoid_] {
-                MeasureLines(*lines, crs, ellipsoid);
-                return std::move(*lines);
-            });
+        measuring_ = std::async(std::launch::async, [lines, ellipsoid = ellipsoid_] {
+            MeasureGeodesic(*lines, ellipsoid);
+            return std::move(*lines);
+        });
     } catch (const std::system_error&) {
         // No second thread to be had: measured here, as the rest of the reading.
-        MeasureLines(*lines, drawing_.crs, ellipsoid_);
+        MeasureGeodesic(*lines, ellipsoid_);
         std::move(lines->begin(), lines->end(), std::back_inserter(drawing_.lines));
     }
     batchVertices_ = 0;
+}
+
+void Reader::StartMeasuring() {
+    try {
+        measuringThread_ = std::thread([this] { MeasuringLoop(); });
+    } catch (const std::system_error&) {
+        // No second thread to be had: HandOver measures here.
+    }
+}
+
+void Reader::StopMeasuring() {
+    if (!measuringThread_.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(measuringMutex_);
+        stopMeasuring_ = true;
+    }
+    measuringWork_.notify_all();
+    measuringThread_.join();
+}
+
+void Reader::MeasureFeatures(std::vector<ReadFeature>& features) {
+    for (ReadFeature& read : features) {
+        if (measuringFailed_.load(std::memory_order_relaxed)) {
+            break;
+        }
+        featureId_ = read.id;
+        featureName_ = std::move(read.name);
+        QString error;
+        // On the reading thread GDAL's state stays the reading's, checked after the layer.
+        const bool ownThread = std::this_thread::get_id() == measuringThread_.get_id();
+        if (ownThread) {
+            CPLErrorReset();
+        }
+        const bool collected = Collect(*read.geometry, error);
+        if (collected && ownThread && CPLGetLastErrorType() >= CE_Failure) {
+            error =
+                Pick(u"Sloj \"%1\" se ne moze procitati: %2", u"Layer \"%1\" cannot be read: %2")
+                    .arg(layerName_, QString::fromUtf8(CPLGetLastErrorMsg()));
+        }
+        if (!error.isEmpty()) {
+            const std::lock_guard lock(measuringMutex_);
+            measuringError_ = error;
+            measuringFailed_ = true;
+        }
+    }
+    // The features are freed here too, off the reading thread.
+    features.clear();
+}
+
+void Reader::HandOver() {
+    if (handing_.empty()) {
+        return;
+    }
+    handingVertices_ = 0;
+    if (!measuringThread_.joinable()) {
+        MeasureFeatures(handing_);
+        return;
+    }
+    {
+        std::unique_lock lock(measuringMutex_);
+        measuringSpace_.wait(lock, [this] { return waiting_.size() < HandOversWaiting; });
+        waiting_.push_back(std::move(handing_));
+        ++unmeasured_;
+    }
+    handing_.clear();
+    measuringWork_.notify_one();
+}
+
+bool Reader::Measured(QString& error) {
+    // What was read after a fault is never measured: the drawing fails as a whole.
+    handing_.clear();
+    handingVertices_ = 0;
+    std::unique_lock lock(measuringMutex_);
+    measuringSpace_.wait(lock, [this] { return unmeasured_ == 0; });
+    if (measuringFailed_) {
+        error = measuringError_;
+        return false;
+    }
+    return true;
+}
+
+void Reader::MeasuringLoop() {
+    // GDAL's messages on this thread are kept off standard error, as on the reading one.
+    GdalErrorCapture capture;
+    for (;;) {
+        std::vector<ReadFeature> features;
+        {
+            std::unique_lock lock(measuringMutex_);
+            measuringWork_.wait(lock, [this] { return !waiting_.empty() || stopMeasuring_; });
+            if (waiting_.empty()) {
+                return;
+            }
+            features = std::move(waiting_.front());
+            waiting_.pop_front();
+        }
+        measuringSpace_.notify_one();
+        MeasureFeatures(features);
+        {
+            const std::lock_guard lock(measuringMutex_);
+            --unmeasured_;
+        }
+        measuringSpace_.notify_all();
+    }
 }
 
 VectorReadOutcome Reader::Run() {
@@ -526,8 +708,16 @@ VectorReadOutcome Reader::Run() {
         return outcome;
     }
     QString error;
+    StartMeasuring();
     for (OGRLayer* layer : layers) {
-        if (!ReadLayer(*layer, error)) {
+        const bool read = ReadLayer(*layer, error);
+        if (!read) {
+            // A fault the measuring meets before the reading's own comes first, as in the file.
+            HandOver();
+            QString measuringError;
+            if (!Measured(measuringError)) {
+                return Fail(measuringError);
+            }
             if (cancelled_) {
                 VectorReadOutcome outcome;
                 outcome.cancelled = true;
@@ -536,6 +726,7 @@ VectorReadOutcome Reader::Run() {
             return Fail(error);
         }
     }
+    StopMeasuring();
     Flush();
     if (measuring_.valid()) {
         std::vector<VectorPolyline> measured = measuring_.get();
