@@ -5,8 +5,9 @@
 #include "dialogs/settings_dialog.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
+#include "modal_dialog.h"
 #include "open_window.h"
-#include "recording_prompter.h"
+#include "scripted_prompter.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -20,14 +21,15 @@
 #include <QtTest>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::OnNextModal;
+using korbal::testing::ScriptedPrompter;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(ScriptedPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
@@ -42,23 +44,25 @@ private slots:
     }
 
     void startsEnglishWithoutLanguageFileAndSerbianWithOne() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto english = Open(prompter);
         QCOMPARE(english->Language(), EnglishLanguage);
-        QCOMPARE(Child<QAbstractButton>(*english, "resultsButton")->text(), QStringLiteral("&Results"));
+        QCOMPARE(Child<QAbstractButton>(*english, "resultsButton")->text(),
+                 QStringLiteral("&Results"));
         QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
 
         QVERIFY(WriteLanguageFile(programDir.filePath(LanguageFileName), SerbianLanguage).ok);
         auto serbian = Open(prompter);
         QCOMPARE(serbian->Language(), SerbianLanguage);
-        QCOMPARE(Child<QAbstractButton>(*serbian, "exitButton")->text(), QStringLiteral("&Kraj rada"));
+        QCOMPARE(Child<QAbstractButton>(*serbian, "exitButton")->text(),
+                 QStringLiteral("&Kraj rada"));
         QCOMPARE(Child<QGroupBox>(*serbian, "landUseGroup")->title(),
                  QStringLiteral(" Nacin koriscenja zemljista "));
         QCOMPARE(Child<QLabel>(*serbian, "UpLabel")->toolTip(), QStringLiteral("Povratni period"));
     }
 
     void everyCaptionAndHintFollowsTheLanguage() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         for (int language : {SerbianLanguage, EnglishLanguage}) {
             window->ApplySettings(AllOutputsSelected(), language);
@@ -78,7 +82,7 @@ private slots:
     }
 
     void newWindowIsAnEmptyBasinWithEverythingEnabled() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         QVERIFY(!window->Modified());
         QCOMPARE(window->size(), QSize(792, 585));
@@ -96,7 +100,7 @@ private slots:
     }
 
     void onlyTLeavesOnlyTheTemperatureEnabled() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->Field(Input::F)->setText(QStringLiteral("10"));
         Flags22 onlyT{};
@@ -116,7 +120,7 @@ private slots:
     }
 
     void enterMovesOnAndTheYearTakesDigitsOnly() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         QLineEdit* year = Child<QLineEdit>(*window, "yearField");
         year->setFocus();
@@ -132,40 +136,40 @@ private slots:
     }
 
     void newBasinAsksOnlyWhenModified() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->Field(Input::O)->setFocus();
         QTest::keyClicks(window->Field(Input::O), QStringLiteral("16"));
         QVERIFY(window->Modified());
-        prompter.answers = {Answer::No};
+        prompter.ExpectQuestion(Answer::No);
         QTest::keyClick(window->Field(Input::O), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(prompter.questions.size(), 1);
         QCOMPARE(prompter.captions.last(), QStringLiteral("Korbal"));
         QCOMPARE(window->Field(Input::O)->text(), QStringLiteral("16"));
 
-        prompter.answers = {Answer::Yes};
+        prompter.ExpectQuestion(Answer::Yes);
         QTest::keyClick(window->Field(Input::O), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(window->Field(Input::O)->text().isEmpty());
         QVERIFY(!window->Modified());
     }
 
     void closingAsksWhenModifiedAndNoKeepsTheWindow() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->Field(Input::Lv)->setText(QStringLiteral("6"));
-        prompter.answers = {Answer::No};
+        prompter.ExpectQuestion(Answer::No);
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
         QCOMPARE(window->Field(Input::Lv)->text(), QStringLiteral("6"));
         QCOMPARE(prompter.questions.last(),
                  QStringLiteral("Data not saved!\nAre you sure you want to close the program?"));
-        prompter.answers = {Answer::Yes};
+        prompter.ExpectQuestion(Answer::Yes);
         QVERIFY(window->close());
     }
 
     // The choice that cannot be kept once went unnoticed; the language still changes for the run.
     void languageThatCannotBeStoredIsReported() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         const QString userFile = LanguageFilePath(programDir.path());
         const QString folder = QFileInfo(userFile).path();
@@ -174,6 +178,7 @@ private slots:
         QFile blocker(folder); // a file where the folder should be
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        prompter.ExpectWarning();
         window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
         QCOMPARE(window->Language(), SerbianLanguage);
         QCOMPARE(prompter.warnings.size(), 1);
@@ -183,7 +188,7 @@ private slots:
     }
 
     void languageSwitchRelabelsAndKeepsContents() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->Field(Input::hb)->setText(QStringLiteral("95"));
         window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
@@ -201,7 +206,7 @@ private slots:
     }
 
     void typingIntoTheLizTableGrowsBothTablesAndMarksTheBasin() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         auto* liz = Child<QTableWidget>(*window, "LizTable");
         liz->setFocus();
@@ -213,26 +218,16 @@ private slots:
     }
 
     void settingsButtonSelectsOnlyTAndTheFieldsFollow() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
-        bool seen = false;
-        QTimer::singleShot(0, [&seen] {
-            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
+        const OnNextModal<SettingsDialog> settings([](SettingsDialog& dialog) {
+            for (const char* name :
+                 {"deselectAllButton", "outputCheck17", "serbianButton", "okButton"}) {
+                QTest::mouseClick(Child<QAbstractButton>(dialog, name), Qt::LeftButton);
             }
-            seen = true;
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("deselectAllButton")),
-                              Qt::LeftButton);
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("outputCheck17")),
-                              Qt::LeftButton);
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("serbianButton")),
-                              Qt::LeftButton);
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("okButton")),
-                              Qt::LeftButton);
         });
         QTest::mouseClick(Child<QAbstractButton>(*window, "settingsButton"), Qt::LeftButton);
-        QVERIFY(seen);
+        QVERIFY(settings.Seen());
         QCOMPARE(window->Language(), SerbianLanguage);
         QVERIFY(window->Field(Input::t0)->isEnabled());
         QVERIFY(!window->Field(Input::Hgod)->isEnabled());
@@ -242,27 +237,17 @@ private slots:
     }
 
     void f1ShowsTheAboutBoxWhoseHelpOpensTheGuide() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
-        bool seen = false;
         QFont name;
         bool aboutClosed = false;
-        QTimer::singleShot(0, [&] {
-            auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
-            if (about == nullptr) {
-                return;
-            }
-            seen = true;
-            name = about->findChild<QLabel*>(QStringLiteral("ProductName"))->font();
-            QTest::mouseClick(about->findChild<QAbstractButton*>(QStringLiteral("helpButton")),
-                              Qt::LeftButton);
-            aboutClosed = !about->isVisible() && QApplication::activeModalWidget() == nullptr;
-            if (about->isVisible()) {
-                about->reject();
-            }
+        const OnNextModal<AboutBox> about([&](AboutBox& box) {
+            name = Child<QLabel>(box, "ProductName")->font();
+            QTest::mouseClick(Child<QAbstractButton>(box, "helpButton"), Qt::LeftButton);
+            aboutClosed = !box.isVisible() && QApplication::activeModalWidget() == nullptr;
         });
         QTest::keyClick(window->Field(Input::F), Qt::Key_F1, Qt::ShiftModifier);
-        QVERIFY(seen);
+        QVERIFY(about.Seen());
         // The product name stands out from the window's small text.
         QCOMPARE(name.pointSize(), 16);
         QVERIFY(name.bold());
@@ -283,7 +268,7 @@ private slots:
     }
 
     void theFocusedFieldIsAquaButNeverAReadOnlyOne() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         const auto base = [](QWidget* w) {
             return w->palette().color(QPalette::Active, QPalette::Base);
@@ -309,7 +294,7 @@ private slots:
     }
 
     void theWindowStartsCentredOnTheScreen() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         const QPoint centre = window->screen()->availableGeometry().center();
         const QPoint offset = window->frameGeometry().center() - centre;
@@ -319,7 +304,7 @@ private slots:
     }
 
     void measuringLeavesTheBasinUnmodified() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("1000"));
         QVERIFY(!window->Modified());
@@ -328,7 +313,7 @@ private slots:
     }
 
     void enterInAContourCellMovesDownNotOn() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));
         auto* liz = Child<QTableWidget>(*window, "LizTable");
         liz->setFocus();
@@ -340,7 +325,7 @@ private slots:
     }
 
     void basinNamedAtStartIsLoaded() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));
         QCOMPARE(window->Field(Input::Hmax)->text(), QStringLiteral("420"));
         QCOMPARE(window->Snapshot().lizRows.size(), 4);
