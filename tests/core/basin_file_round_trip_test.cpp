@@ -1,3 +1,4 @@
+#include "basin_differences.h"
 #include "basin_file/basin_file_layout.h"
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
@@ -93,11 +94,11 @@ private:
     // A share as the dialog would give it: at most 15 significant digits, any magnitude a
     // percentage can sensibly have and then some.
     long double Share() {
-        const QString text = QStringLiteral("%1%2e%3")
-                                 .arg(Below(5) == 0 ? QStringLiteral("-") : QString())
-                                 .arg(std::uniform_int_distribution<long long>(
-                                     0, 999999999999999LL)(random_))
-                                 .arg(Below(41) - 30);
+        const QString text =
+            QStringLiteral("%1%2e%3")
+                .arg(Below(5) == 0 ? QStringLiteral("-") : QString())
+                .arg(std::uniform_int_distribution<long long>(0, 999999999999999LL)(random_))
+                .arg(Below(41) - 30);
         return TryParseNumberWithSeparator(text, u'.').value();
     }
 
@@ -140,21 +141,6 @@ BasinSnapshot Stale() {
     return b;
 }
 
-void ExpectSame(const BasinSnapshot& actual, const BasinSnapshot& expected) {
-    EXPECT_EQ(actual.selectedOutputs, expected.selectedOutputs);
-    EXPECT_EQ(actual.name, expected.name);
-    EXPECT_EQ(actual.year, expected.year);
-    for (InputTag tag = 1; tag <= InputCount; ++tag) {
-        EXPECT_EQ(actual.fields[tag], expected.fields[tag]) << "field " << tag;
-    }
-    EXPECT_EQ(actual.lizRows, expected.lizRows);
-    EXPECT_EQ(actual.fRows, expected.fRows);
-    EXPECT_EQ(actual.returnPeriod, expected.returnPeriod);
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        EXPECT_EQ(actual.shares.tables[t], expected.shares.tables[t]) << "shares of table " << t;
-    }
-}
-
 TEST(BasinFileRoundTrip, RandomBasinsSaveAndLoadBackUnchanged) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -174,7 +160,7 @@ TEST(BasinFileRoundTrip, RandomBasinsSaveAndLoadBackUnchanged) {
             ASSERT_TRUE(encoded.outcome.ok) << encoded.outcome.message.toStdString();
             ASSERT_TRUE(ReadBasin(encoded.bytes, loaded, SerbianLanguage).ok);
         }
-        ExpectSame(loaded, AsStored(basin));
+        EXPECT_EQ(testing::BasinDifferences(loaded, AsStored(basin)), QString());
         if (HasFailure()) {
             return;
         }

@@ -1,3 +1,4 @@
+#include "basin_differences.h"
 #include "data/parameter_ids.h"
 #include "dialogs/from_dem_dialog.h"
 #include "main_window/drawing_group_view.h"
@@ -223,7 +224,8 @@ private slots:
             dialog.reject();
         }));
         QVERIFY(!window->Modified());
-        QVERIFY(window->Snapshot() == before);
+        const QString differences = korbal::testing::BasinDifferences(window->Snapshot(), before);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "basin_differences.h"
 #include "dialogs/results_dialog.h"
 #include "main_window/main_window.h"
 #include "modal_dialog.h"
@@ -13,6 +14,7 @@
 #include <functional>
 
 using namespace korbal;
+using korbal::testing::BasinDifferences;
 using korbal::testing::NoModal;
 using korbal::testing::OnNextModal;
 using korbal::testing::ScriptedPrompter;
@@ -177,7 +179,8 @@ private slots:
         auto reopened = Open(other);
         other.ExpectOpenFile(path);
         reopened->OpenBasin();
-        QCOMPARE(reopened->Snapshot(), saved);
+        const QString differences = BasinDifferences(reopened->Snapshot(), saved);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
         QVERIFY(!reopened->Modified());
     }
 
