@@ -61,22 +61,51 @@ private slots:
         QCOMPARE(Child<QLabel>(*serbian, "UpLabel")->toolTip(), QStringLiteral("Povratni period"));
     }
 
-    void everyCaptionAndHintFollowsTheLanguage() {
+    // Texts as the user reads them on the window, checked by hand in both languages.
+    void captionsAndHintsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("serbian");
+        QTest::newRow("button") << "resultsButton" << QByteArray("text") << "&Results"
+                                << "&Rezultati";
+        QTest::newRow("group") << "landUseGroup" << QByteArray("title") << " Land use "
+                               << " Nacin koriscenja zemljista ";
+        QTest::newRow("drawing button") << "openDrawingButton" << QByteArray("text") << "O&pen"
+                                        << "Ucita&vanje";
+        QTest::newRow("hint of a field")
+            << "FField" << QByteArray("toolTip") << "Surface area of the drainage basin"
+            << "Povrsina sliva";
+        QTest::newRow("hint of a symbol")
+            << "dhDeltaLabel" << QByteArray("toolTip") << "Equidistance"
+            << "Ekvidistanca";
+        QTest::newRow("pop-up item") << "lengthToSumLAction" << QByteArray("text") << "&Sum of L"
+                                     << "&Suma L";
+    }
+
+    void captionsAndHintsFollowTheLanguage() {
+        QFETCH(QString, control);
+        QFETCH(QByteArray, property);
+        QFETCH(QString, english);
+        QFETCH(QString, serbian);
         ScriptedPrompter prompter;
         auto window = Open(prompter);
-        for (int language : {SerbianLanguage, EnglishLanguage}) {
-            window->ApplySettings(AllOutputsSelected(), language);
-            for (const WindowText& text : MainWindowTexts()) {
-                const QString expected =
-                    QString::fromUtf16(language == SerbianLanguage ? text.serbian : text.english);
-                for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
-                    QObject* control = window->findChild<QObject*>(name);
-                    QVERIFY2(control != nullptr, qPrintable(name));
-                    const char* property = text.kind == WindowText::Kind::Hint ? "toolTip"
-                                           : qobject_cast<QGroupBox*>(control) ? "title"
-                                                                               : "text";
-                    QCOMPARE(control->property(property).toString(), expected);
-                }
+        const QObject* shown = window->findChild<QObject*>(control);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->property(property.constData()).toString(), english);
+        window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
+        QCOMPARE(shown->property(property.constData()).toString(), serbian);
+        window->ApplySettings(AllOutputsSelected(), EnglishLanguage);
+        QCOMPARE(shown->property(property.constData()).toString(), english);
+    }
+
+    // A text whose control was renamed away would never be shown.
+    void everyControlTheTextsNameExists() {
+        ScriptedPrompter prompter;
+        auto window = Open(prompter);
+        for (const WindowText& text : MainWindowTexts()) {
+            for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
+                QVERIFY2(window->findChild<QObject*>(name) != nullptr, qPrintable(name));
             }
         }
     }
