@@ -6,11 +6,10 @@
 
 namespace korbal::testing {
 
-// Reports into the running QtTest function; it goes on, as after a failed check in a helper.
+// Reports into the running QtTest function, which goes on as after a failed check in a helper.
+// No location: the helper's own would mislead, and the message names what happened.
 struct QtTestFailure {
-    static void Report(const std::string& message) {
-        QTest::qFail(message.c_str(), __FILE__, __LINE__);
-    }
+    static void Report(const std::string& message) { QTest::qFail(message.c_str(), nullptr, 0); }
     static bool TestFailed() { return QTest::currentTestFailed(); }
 };
 
