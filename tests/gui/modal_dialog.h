@@ -3,6 +3,7 @@
 #include "scripted_prompter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -16,21 +17,21 @@ namespace korbal::testing {
 //     OnNextModal<SettingsDialog> settings([](SettingsDialog& dialog) { ... });
 //     QTest::mouseClick(settingsButton, Qt::LeftButton);
 //
-// The test fails when no modal dialog comes, or one of another type (which is closed). What act
-// leaves open is closed, so that a failed check inside act cannot hang the test. A dialog that
-// never came fails the test when this goes, unless the test has failed already.
+// Work before the dialog may show a modal window of its own (progress): it is waited out. One
+// of another type that stays fails the test and is closed. What act leaves open is closed, so
+// that a failed check inside act cannot hang the test. A dialog that never came fails the test
+// when this goes, unless the test has failed already.
 template <typename Dialog> class OnNextModal {
 public:
     explicit OnNextModal(std::function<void(Dialog&)> act) : act_(std::move(act)) {
-        timer_.setSingleShot(true);
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Run(); });
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start();
     }
     OnNextModal(const OnNextModal&) = delete;
     OnNextModal& operator=(const OnNextModal&) = delete;
     ~OnNextModal() {
-        if (!fired_ && !QtTestFailure::TestFailed()) {
+        if (!seen_ && !QtTestFailure::TestFailed()) {
             QtTestFailure::Report("no modal dialog appeared");
         }
     }
@@ -39,31 +40,38 @@ public:
     bool Seen() const { return seen_; }
 
 private:
-    void Run() {
-        fired_ = true;
+    static constexpr int ForeignModalMilliseconds = 5000;
+
+    void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) {
-            QtTestFailure::Report("no modal dialog appeared");
             return;
         }
-        auto* dialog = qobject_cast<Dialog*>(modal);
-        if (dialog == nullptr) {
+        if (auto* dialog = qobject_cast<Dialog*>(modal)) {
+            timer_.stop();
+            seen_ = true;
+            act_(*dialog);
+            if (dialog->isVisible()) {
+                dialog->close(); // a dialog rejects on closing
+            }
+            return;
+        }
+        if (modal != foreign_) {
+            foreign_ = modal;
+            foreignSince_.start();
+        } else if (foreignSince_.elapsed() > ForeignModalMilliseconds) {
+            timer_.stop();
             QtTestFailure::Report(std::string("an unexpected modal window appeared: ") +
                                   modal->metaObject()->className() + " \"" +
                                   modal->windowTitle().toStdString() + '"');
             modal->close();
-            return;
-        }
-        seen_ = true;
-        act_(*dialog);
-        if (dialog->isVisible()) {
-            dialog->close(); // a dialog rejects on closing
         }
     }
 
     std::function<void(Dialog&)> act_;
     QTimer timer_;
-    bool fired_ = false;
+    QWidget* foreign_ = nullptr;
+    QElapsedTimer foreignSince_;
     bool seen_ = false;
 };
 
