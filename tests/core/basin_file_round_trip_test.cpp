@@ -46,8 +46,8 @@ public:
         // loaded file may have them.
         b.fRows = Below(4) == 0 ? Rows(8) : Rows(0, int(b.lizRows.size()));
         b.returnPeriod = Below(ReturnPeriodCount + 1) - 1;
-        for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-            for (int category = 1; category <= CategoryCounts[t]; ++category) {
+        for (CoefficientTable t : CoefficientTables) {
+            for (int category = 1; category <= CategoryCount(t); ++category) {
                 b.shares.Share(t, category) = Below(3) == 0 ? 0.0L : Share();
             }
         }
@@ -115,9 +115,10 @@ BasinSnapshot AsStored(BasinSnapshot b) {
     for (QString& field : b.fields) {
         field = TrimSpaces(field);
     }
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        if (b.fields[CoefficientFields[t - 1]].isEmpty()) {
-            std::fill(b.shares.tables[t].begin(), b.shares.tables[t].end(), 0.0L);
+    for (CoefficientTable t : CoefficientTables) {
+        if (b.fields[CoefficientField(t)].isEmpty()) {
+            std::fill(b.shares.tables[TableIndex(t)].begin(), b.shares.tables[TableIndex(t)].end(),
+                      0.0L);
         }
     }
     return b;

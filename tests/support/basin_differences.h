@@ -69,7 +69,8 @@ inline QString BasinDifferences(const BasinSnapshot& actual, const BasinSnapshot
            QString::number(expected.returnPeriod));
     differ(QStringLiteral("selection"), Selection(actual.selectedOutputs),
            Selection(expected.selectedOutputs));
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
+    for (CoefficientTable table : CoefficientTables) {
+        const int t = TableIndex(table);
         if (actual.shares.tables[t] != expected.shares.tables[t]) {
             lines << QStringLiteral("shares of table %1: %2, expected %3")
                          .arg(t)
