@@ -29,7 +29,9 @@ struct CommandRun {
     }
 };
 
-FocusTarget AtField(InputTag tag) { return {Kind::Field, tag, -1}; }
+FocusTarget AtField(InputTag tag) {
+    return {Kind::Field, tag, -1};
+}
 
 TEST(ResultsCommand, WorkedExampleComputesAndCopiesNameAndYear) {
     CommandRun run;
@@ -61,9 +63,9 @@ TEST(ResultsCommand, SimpleFieldRefusalsNameTheFieldAndFocusIt) {
         const char* name; // nullptr: the text passes
     };
     const Case cases[] = {
-        {Lv, "0", "Lv"},         {F, "", "F"},          {O, "abc", "O"},      {Lb, "-1", "Lb"},
-        {dh, "0", "Delta h"},    {Hmax, "x", "Hmax"},   {SumL, "-3", "Sigma L"}, {t0, "-0.5", "to"},
-        {Hgod, "1 000", "Hgod"}, {fo, "0.5.", "fo"},    {Lm, "0", nullptr},   {hb, "0", nullptr},
+        {Lv, "0", "Lv"},         {F, "", "F"},         {O, "abc", "O"},         {Lb, "-1", "Lb"},
+        {dh, "0", "Delta h"},    {Hmax, "x", "Hmax"},  {SumL, "-3", "Sigma L"}, {t0, "-0.5", "to"},
+        {Hgod, "1 000", "Hgod"}, {fo, "0.5.", "fo"},   {Lm, "0", nullptr},      {hb, "0", nullptr},
         {t0, "0", nullptr},      {Lv, " 6 ", nullptr}, {Lv, "6e0", nullptr},
     };
     for (const Case& c : cases) {
@@ -78,10 +80,11 @@ TEST(ResultsCommand, SimpleFieldRefusalsNameTheFieldAndFocusIt) {
             continue;
         }
         EXPECT_EQ(outcome.status, Status::Refused) << c.tag;
-        EXPECT_EQ(outcome.focus, AtField(c.tag));
-        EXPECT_EQ(outcome.caption, QStringLiteral("Results"));
-        EXPECT_EQ(outcome.message, QStringLiteral("Data not entered correctly (%1)!")
-                                       .arg(QString::fromUtf8(c.name)));
+        EXPECT_EQ(outcome.refusal.focus, AtField(c.tag));
+        EXPECT_EQ(outcome.refusal.caption, QStringLiteral("Results"));
+        EXPECT_EQ(
+            outcome.refusal.message,
+            QStringLiteral("Data not entered correctly (%1)!").arg(QString::fromUtf8(c.name)));
     }
 }
 
@@ -90,8 +93,8 @@ TEST(ResultsCommand, RefusalsSpeakTheLanguageInForce) {
     run.state.Language = SerbianLanguage;
     run.window.fields[Lv] = QStringLiteral("0");
     run.Execute();
-    EXPECT_EQ(run.outcome.caption, QStringLiteral("Rezultati"));
-    EXPECT_EQ(run.outcome.message, QStringLiteral("Podatak nije ispravno unesen (Lv)!"));
+    EXPECT_EQ(run.outcome.refusal.caption, QStringLiteral("Rezultati"));
+    EXPECT_EQ(run.outcome.refusal.message, QStringLiteral("Podatak nije ispravno unesen (Lv)!"));
 }
 
 TEST(ResultsCommand, BadContourValueMakesItsRowCurrent) {
@@ -101,30 +104,31 @@ TEST(ResultsCommand, BadContourValueMakesItsRowCurrent) {
                               QString::fromLatin1(bad), QString()};
         run.window.fRows.insert(0, QStringLiteral("1"));
         run.Execute();
-        EXPECT_EQ(run.outcome.focus, (FocusTarget{Kind::LizTable, 0, 3})) << bad;
-        EXPECT_EQ(run.outcome.message, QStringLiteral("Incorrect Liz parameter!"));
+        EXPECT_EQ(run.outcome.refusal.focus, (FocusTarget{Kind::LizTable, 0, 3})) << bad;
+        EXPECT_EQ(run.outcome.refusal.message, QStringLiteral("Incorrect Liz parameter!"));
     }
     CommandRun run;
     run.window.fRows[1] = QStringLiteral("none");
     run.Execute();
-    EXPECT_EQ(run.outcome.focus, (FocusTarget{Kind::FTable, 0, 1}));
-    EXPECT_EQ(run.outcome.message, QStringLiteral("Incorrect f parameter!"));
+    EXPECT_EQ(run.outcome.refusal.focus, (FocusTarget{Kind::FTable, 0, 1}));
+    EXPECT_EQ(run.outcome.refusal.message, QStringLiteral("Incorrect f parameter!"));
 }
 
 TEST(ResultsCommand, TableLengthsMustMatch) {
     CommandRun run;
     run.window.fRows.insert(0, QStringLiteral("1"));
     run.Execute();
-    EXPECT_EQ(run.outcome.focus, (FocusTarget{Kind::LizTable, 0, -1}));
-    EXPECT_EQ(run.outcome.message, QStringLiteral("The number of Liz parameters has to be one "
-                                                  "less than the number of f parameters!"));
+    EXPECT_EQ(run.outcome.refusal.focus, (FocusTarget{Kind::LizTable, 0, -1}));
+    EXPECT_EQ(run.outcome.refusal.message,
+              QStringLiteral("The number of Liz parameters has to be one "
+                             "less than the number of f parameters!"));
 
     CommandRun single; // no Liz value, one f value: the Liz check passes, the f check refuses
     single.window.lizRows = {QString()};
     single.window.fRows = {QStringLiteral("10"), QString()};
     single.Execute();
-    EXPECT_EQ(single.outcome.focus, (FocusTarget{Kind::FTable, 0, -1}));
-    EXPECT_EQ(single.outcome.message,
+    EXPECT_EQ(single.outcome.refusal.focus, (FocusTarget{Kind::FTable, 0, -1}));
+    EXPECT_EQ(single.outcome.refusal.message,
               QStringLiteral("The number of f parameters has to be more than 1!"));
 }
 
@@ -166,8 +170,8 @@ TEST(ResultsCommand, FSumQuestionRescalesKeepsOrCancels) {
         FSum run;
         ScriptedPrompter prompter{Answer::Cancel};
         EXPECT_EQ(run.Execute(prompter).status, Status::Declined);
-        EXPECT_EQ(run.outcome.focus, (FocusTarget{Kind::FTable, 0, -1}));
-        EXPECT_TRUE(run.outcome.message.isEmpty());
+        EXPECT_EQ(run.outcome.refusal.focus, (FocusTarget{Kind::FTable, 0, -1}));
+        EXPECT_TRUE(run.outcome.refusal.message.isEmpty());
         EXPECT_EQ(run.state.ResultValues[Result::A], NotComputed);
     }
 }
@@ -209,7 +213,7 @@ TEST(ResultsCommand, FractionQuestionRedistributesOrEnds) {
     CommandRun no = make();
     ScriptedPrompter refuse{Answer::No};
     EXPECT_EQ(no.Execute(refuse).status, Status::Declined);
-    EXPECT_EQ(no.outcome.focus, AtField(fp));
+    EXPECT_EQ(no.outcome.refusal.focus, AtField(fp));
     EXPECT_EQ(no.window.fields[fp], QStringLiteral("0.2"));
 
     CommandRun zero;
@@ -217,8 +221,9 @@ TEST(ResultsCommand, FractionQuestionRedistributesOrEnds) {
         zero.window.fields[tag] = QStringLiteral("0");
     }
     zero.Execute();
-    EXPECT_EQ(zero.outcome.focus, AtField(fs));
-    EXPECT_EQ(zero.outcome.message, QStringLiteral("Value for fs, ft and fg are not correct!"));
+    EXPECT_EQ(zero.outcome.refusal.focus, AtField(fs));
+    EXPECT_EQ(zero.outcome.refusal.message,
+              QStringLiteral("Value for fs, ft and fg are not correct!"));
 }
 
 TEST(ResultsCommand, ElevationChecks) {
@@ -230,8 +235,12 @@ TEST(ResultsCommand, ElevationChecks) {
     };
     const char* hmax = "Check data entry for ho, dh, Hmin and Hmax!";
     const Case cases[] = {
-        {Hmax, "400", hmax},   {Hmax, "500", hmax},   {Hmax, "400.5", nullptr},
-        {Hmax, "499", nullptr}, {Hmin, "200", nullptr}, {Hmin, "100", "Value for Hmin is too low!"},
+        {Hmax, "400", hmax},
+        {Hmax, "500", hmax},
+        {Hmax, "400.5", nullptr},
+        {Hmax, "499", nullptr},
+        {Hmin, "200", nullptr},
+        {Hmin, "100", "Value for Hmin is too low!"},
         {Hmin, "201", "Value for Hmin is too high!"},
     };
     for (const Case& c : cases) {
@@ -241,8 +250,8 @@ TEST(ResultsCommand, ElevationChecks) {
         if (c.message == nullptr) {
             EXPECT_EQ(run.outcome.status, Status::Computed) << c.text;
         } else {
-            EXPECT_EQ(run.outcome.focus, AtField(c.tag)) << c.text;
-            EXPECT_EQ(run.outcome.message, QString::fromLatin1(c.message)) << c.text;
+            EXPECT_EQ(run.outcome.refusal.focus, AtField(c.tag)) << c.text;
+            EXPECT_EQ(run.outcome.refusal.message, QString::fromLatin1(c.message)) << c.text;
         }
     }
 }
@@ -270,8 +279,8 @@ TEST(ResultsCommand, RelationsBetweenInputs) {
         if (c.focus == 0) {
             EXPECT_EQ(run.outcome.status, Status::Computed);
         } else {
-            EXPECT_EQ(run.outcome.focus, AtField(c.focus));
-            EXPECT_EQ(run.outcome.message, QString::fromLatin1(c.message));
+            EXPECT_EQ(run.outcome.refusal.focus, AtField(c.focus));
+            EXPECT_EQ(run.outcome.refusal.message, QString::fromLatin1(c.message));
         }
     }
 }
@@ -282,8 +291,8 @@ TEST(ResultsCommand, ReturnPeriodIsCheckedEvenWhenNothingNeedsIt) {
     run.window.ClearNotRequired();
     run.window.returnPeriod = -1;
     run.Execute();
-    EXPECT_EQ(run.outcome.focus, (FocusTarget{Kind::ReturnPeriod, 0, -1}));
-    EXPECT_EQ(run.outcome.message, QStringLiteral("Incidence not selected!"));
+    EXPECT_EQ(run.outcome.refusal.focus, (FocusTarget{Kind::ReturnPeriod, 0, -1}));
+    EXPECT_EQ(run.outcome.refusal.message, QStringLiteral("Incidence not selected!"));
 
     run.window.returnPeriod = 0;
     EXPECT_EQ(run.Execute().status, Status::Computed);
@@ -294,15 +303,15 @@ TEST(ResultsCommand, CoefficientsMustBeDefinedAndNumeric) {
     CommandRun empty;
     empty.window.fields[Xa] = QStringLiteral("  ");
     empty.Execute();
-    EXPECT_EQ(empty.outcome.focus, AtField(Xa));
-    EXPECT_EQ(empty.outcome.message, QStringLiteral("River basin structure not defined!"));
+    EXPECT_EQ(empty.outcome.refusal.focus, AtField(Xa));
+    EXPECT_EQ(empty.outcome.refusal.message, QStringLiteral("River basin structure not defined!"));
 
     CommandRun damaged; // only a damaged file brings text into these read-only fields
     damaged.window.fields[Phi] = QStringLiteral("abc");
     damaged.Execute();
     EXPECT_EQ(damaged.outcome.status, Status::Refused);
-    EXPECT_EQ(damaged.outcome.focus, AtField(Phi));
-    EXPECT_EQ(damaged.outcome.message, QStringLiteral("Data not entered correctly (Fi)!"));
+    EXPECT_EQ(damaged.outcome.refusal.focus, AtField(Phi));
+    EXPECT_EQ(damaged.outcome.refusal.message, QStringLiteral("Data not entered correctly (Fi)!"));
 }
 
 } // namespace
