@@ -29,7 +29,10 @@ BENCHMARK(ReadBasin);
 
 void EncodeBasin(benchmark::State& state) {
     korbal::BasinSnapshot basin;
-    korbal::ReadBasin(WorkedExampleBytes(), basin, korbal::EnglishLanguage);
+    if (!korbal::ReadBasin(WorkedExampleBytes(), basin, korbal::EnglishLanguage).ok) {
+        state.SkipWithError("the worked example cannot be read");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(korbal::EncodeBasin(basin, korbal::EnglishLanguage));
     }

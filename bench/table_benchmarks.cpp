@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,14 +24,19 @@ public:
         QFile file(QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));
         file.open(QIODevice::ReadOnly);
         korbal::BasinSnapshot basin;
-        korbal::ReadBasin(file.readAll(), basin, korbal::EnglishLanguage);
+        if (!korbal::ReadBasin(file.readAll(), basin, korbal::EnglishLanguage).ok) {
+            std::abort(); // figures from an unread basin would mean nothing
+        }
         for (int i = 0; i < n; ++i) {
             basin.name = QStringLiteral("Sliv %1").arg(i);
             basin.fields[korbal::Input::Xa] = QString::number(0.1 + 0.8 * (i % 97) / 97.0);
             basin.fields[korbal::Input::Hgod] = QString::number(600 + i % 900);
-            korbal::SaveBasinFile(
-                dir_.filePath(QStringLiteral("b%1.sli").arg(i, 5, 10, QChar(u'0'))), basin,
-                korbal::EnglishLanguage);
+            if (!korbal::SaveBasinFile(
+                     dir_.filePath(QStringLiteral("b%1.sli").arg(i, 5, 10, QChar(u'0'))), basin,
+                     korbal::EnglishLanguage)
+                     .ok) {
+                std::abort();
+            }
         }
     }
     QString Path() const { return dir_.path(); }

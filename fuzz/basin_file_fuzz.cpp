@@ -14,7 +14,7 @@ using namespace korbal;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     BasinSnapshot basin;
-    const FileOutcome outcome = ReadBasin(bytes, basin, EnglishLanguage);
+    const Outcome outcome = ReadBasin(bytes, basin, EnglishLanguage);
     FUZZ_REQUIRE(outcome.ok ||
                  outcome.message.startsWith(ReadErrorMessage(EnglishLanguage) + u'\n'));
     FUZZ_REQUIRE(!basin.lizRows.isEmpty() && !basin.fRows.isEmpty());

@@ -88,10 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         OutputFileOffice wordOffice(state.Language, word);
         OutputFileOffice sheetOffice(state.Language, sheet);
         const ReportOptions options;
-        const OfficeStatus wordStatus = WriteWordReport(state, options, wordOffice);
-        const OfficeStatus sheetStatus = WriteSheetReport(state, options, sheetOffice);
+        const Outcome wordStatus = WriteWordReport(state, options, wordOffice);
+        const Outcome sheetStatus = WriteSheetReport(state, options, sheetOffice);
         // A name or year no document can hold is refused, naming the field; all else is written.
-        const OfficeStatus texts = CheckReportTexts(state);
+        const Outcome texts = CheckReportTexts(state);
         if (!texts.ok) {
             FUZZ_REQUIRE(wordStatus.message == texts.message &&
                          sheetStatus.message == texts.message);

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = folder + u'/' + QString::fromLatin1(name);
     const int language = size % 2 == 0 ? EnglishLanguage : SerbianLanguage;
 
-    const FileOutcome written = WriteFileAtomically(language, path, bytes);
+    const Outcome written = WriteFileAtomically(language, path, bytes);
     const bool plainName =
         !name.isEmpty() && name != "." && name != ".." && !name.contains('\0') && name.size() < 255;
     FUZZ_REQUIRE(written.ok == plainName);
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int stored = ReadLanguageFile(path);
         FUZZ_REQUIRE(bytes.size() >= 4 || stored == EnglishLanguage);
         BasinSnapshot basin;
-        const FileOutcome loaded = LoadBasinFile(path, basin, language);
+        const Outcome loaded = LoadBasinFile(path, basin, language);
         FUZZ_REQUIRE(loaded.ok || loaded.message.startsWith(ReadErrorMessage(language) + u'\n'));
         const PlotterReadOutcome drawing = ReadPlotterFile(path, language);
         FUZZ_REQUIRE(drawing.ioError.isEmpty());
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         texts.name = QString::fromLatin1(bytes.left(64));
         texts.fields[Input::F] = QString::fromUtf8(bytes.mid(64, 64));
         texts.lizRows = QString::fromLatin1(bytes.mid(128)).split(u'\n');
-        const FileOutcome saved = SaveBasinFile(path, texts, language);
+        const Outcome saved = SaveBasinFile(path, texts, language);
         if (saved.ok) {
             BasinSnapshot again;
             FUZZ_REQUIRE(LoadBasinFile(path, again, language).ok);

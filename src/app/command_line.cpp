@@ -330,6 +330,35 @@ std::optional<std::vector<korbal::InputOverride>> Overrides(const ParsedCommandL
     return overrides;
 }
 
+// The language of messages and documents: --language, else Language.cfg (read only then); none
+// when --language names another (said on standard error).
+std::optional<int> ChosenLanguage(const ParsedCommandLine& parsed, QTextStream& err) {
+    if (!parsed.Has(QStringLiteral("--language"))) {
+        return DefaultLanguage();
+    }
+    const QString choice = parsed.Value(QStringLiteral("--language"));
+    if (choice == QLatin1String("sr")) {
+        return korbal::SerbianLanguage;
+    }
+    if (choice == QLatin1String("en")) {
+        return korbal::EnglishLanguage;
+    }
+    err << "korbal: --language takes en or sr\n";
+    return std::nullopt;
+}
+
+int RunDeriveCommand(const ParsedCommandLine& parsed, int language, QTextStream& err) {
+    if (!parsed.positional.isEmpty()) {
+        return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
+    }
+    QString problem;
+    const std::optional<korbal::DeriveCommand> command = DeriveCommandOf(parsed, language, problem);
+    if (!command) {
+        return Usage(err, problem);
+    }
+    return RunDerive(*command);
+}
+
 int RunTableOrCompare(const ParsedCommandLine& parsed, int language,
                       const std::vector<korbal::InputOverride>& overrides, QTextStream& out,
                       QTextStream& err) {
@@ -531,49 +560,29 @@ int RunCommand(const ParsedCommandLine& parsed) {
     default:
         break;
     }
-    // Language.cfg is read only when no --language says otherwise.
-    int language = 0;
-    if (parsed.Has(QStringLiteral("--language"))) {
-        const QString choice = parsed.Value(QStringLiteral("--language"));
-        if (choice == QLatin1String("sr")) {
-            language = korbal::SerbianLanguage;
-        } else if (choice == QLatin1String("en")) {
-            language = korbal::EnglishLanguage;
-        } else {
-            err << "korbal: --language takes en or sr\n";
-            return int(ExitStatus::UsageError);
-        }
-    } else {
-        language = DefaultLanguage();
+    const std::optional<int> language = ChosenLanguage(parsed, err);
+    if (!language) {
+        return int(ExitStatus::UsageError);
     }
     if (parsed.command == Command::Derive) {
-        if (!parsed.positional.isEmpty()) {
-            return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
-        }
-        QString problem;
-        const std::optional<korbal::DeriveCommand> command =
-            DeriveCommandOf(parsed, language, problem);
-        if (!command) {
-            return Usage(err, problem);
-        }
-        return RunDerive(*command);
+        return RunDeriveCommand(parsed, *language, err);
     }
     if (parsed.command == Command::Measure) {
         if (!parsed.positional.isEmpty()) {
             return Usage(err, QStringLiteral("unexpected argument '%1'").arg(parsed.positional[0]));
         }
-        return RunMeasure(parsed, language, out, err);
+        return RunMeasure(parsed, *language, out, err);
     }
     if (parsed.command == Command::Sensitivity) {
-        return RunSensitivity(parsed, language, out, err);
+        return RunSensitivity(parsed, *language, out, err);
     }
     const std::optional<std::vector<korbal::InputOverride>> overrides =
-        Overrides(parsed, language, err);
+        Overrides(parsed, *language, err);
     if (!overrides) {
         return int(ExitStatus::UsageError);
     }
     if (parsed.command == Command::Table || parsed.command == Command::Compare) {
-        return RunTableOrCompare(parsed, language, *overrides, out, err);
+        return RunTableOrCompare(parsed, *language, *overrides, out, err);
     }
-    return RunResultsOrReport(parsed, language, *overrides, out, err);
+    return RunResultsOrReport(parsed, *language, *overrides, out, err);
 }

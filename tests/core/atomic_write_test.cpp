@@ -45,7 +45,7 @@ TEST(AtomicWrite, ReplacesTheWholeFileAndKeepsItsMode) {
     Put(path, QByteArray(5000, 'x'));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
 
-    const FileOutcome outcome = WriteFileAtomically(EnglishLanguage, path, "short");
+    const Outcome outcome = WriteFileAtomically(EnglishLanguage, path, "short");
     EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_EQ(ReadAll(path), QByteArray("short"));
     EXPECT_EQ(ModeOf(path), 0640u);
@@ -83,10 +83,8 @@ TEST(AtomicWrite, AFullDiskLeavesThePreviousFileAndNamesTheReason) {
         rlimit small = old;
         small.rlim_cur = 4096;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const FileOutcome english =
-            WriteFileAtomically(EnglishLanguage, path, QByteArray(size, 'n'));
-        const FileOutcome serbian =
-            WriteFileAtomically(SerbianLanguage, path, QByteArray(size, 'n'));
+        const Outcome english = WriteFileAtomically(EnglishLanguage, path, QByteArray(size, 'n'));
+        const Outcome serbian = WriteFileAtomically(SerbianLanguage, path, QByteArray(size, 'n'));
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
 
@@ -121,7 +119,7 @@ TEST(AtomicWrite, RefusesPathsItCannotWriteAsGiven) {
         {dir.filePath(QStringLiteral("folder/")), "it is a folder, not a file"},
     };
     for (const Case& c : cases) {
-        const FileOutcome outcome = WriteFileAtomically(EnglishLanguage, c.path, "bytes");
+        const Outcome outcome = WriteFileAtomically(EnglishLanguage, c.path, "bytes");
         EXPECT_FALSE(outcome.ok) << c.reason;
         EXPECT_TRUE(outcome.message.endsWith(QString::fromLatin1(c.reason) + u'.'))
             << outcome.message.toStdString();
@@ -158,7 +156,7 @@ TEST(AtomicWrite, MustBeNewNeverReplaces) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("shown.docx"));
     EXPECT_TRUE(WriteFileAtomically(EnglishLanguage, path, "first", {.mustBeNew = true}).ok);
-    const FileOutcome second =
+    const Outcome second =
         WriteFileAtomically(EnglishLanguage, path, "second", {.mustBeNew = true});
     EXPECT_FALSE(second.ok);
     EXPECT_TRUE(second.message.endsWith(QStringLiteral("a file of that name already exists.")));

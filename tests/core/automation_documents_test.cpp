@@ -100,7 +100,7 @@ std::vector<ReadParagraph> ReadParagraphs(const QByteArray& documentXml) {
     return paragraphs;
 }
 
-void Expect(const OfficeStatus& status) {
+void Expect(const Outcome& status) {
     EXPECT_TRUE(status.ok) << status.message.toStdString();
 }
 
@@ -225,7 +225,7 @@ TEST_F(WrittenDocuments, WordProcessorRefusesWhatNoDocumentCanHold) {
     EXPECT_FALSE(QFileInfo::exists(Path("none.docx")));
 
     Expect(word.FileNew());
-    const OfficeStatus control = word.Insert(QString("bell") + QChar(7));
+    const Outcome control = word.Insert(QString("bell") + QChar(7));
     EXPECT_FALSE(control.ok);
     EXPECT_TRUE(control.message.contains("U+0007")) << control.message.toStdString();
     EXPECT_FALSE(word.Insert(QString(QChar(0xD800))).ok);
@@ -389,7 +389,7 @@ TEST_F(WrittenDocuments, BrokenPathsGiveAnErrorAndNoFile) {
     const QStringList broken{Path("regular-file/report.docx"), Path("missing-dir/report.docx"),
                              Path("a-directory"), QString(), Path("nul") + QChar(0) + ".docx"};
     for (const QString& path : broken) {
-        const OfficeStatus wordStatus = word.WriteTo(path);
+        const Outcome wordStatus = word.WriteTo(path);
         EXPECT_FALSE(wordStatus.ok) << path.toStdString();
         // A NUL, which would cut the name, is shown as \0.
         EXPECT_TRUE(wordStatus.message.contains(QString(path).replace(QChar(0), "\\0")))

@@ -114,7 +114,7 @@ TEST_F(Showing, WhenNothingOpensTheDocumentTheErrorNamesTheKeptFile) {
     DocumentWordProcessor word(Serbian, launcher_, dir_.path());
     ASSERT_TRUE(word.FileNew().ok);
     ASSERT_TRUE(word.Insert("Sliv").ok);
-    const OfficeStatus shown = word.AppShow();
+    const Outcome shown = word.AppShow();
     EXPECT_FALSE(shown.ok);
     const QString kept = dir_.filePath("Korbal - Sliv.dotx");
     EXPECT_TRUE(shown.message.contains(QDir::toNativeSeparators(kept)))
@@ -123,7 +123,7 @@ TEST_F(Showing, WhenNothingOpensTheDocumentTheErrorNamesTheKeptFile) {
 
     DocumentSpreadsheet excel(English, launcher_, dir_.path());
     ASSERT_TRUE(excel.WorkbooksAdd().ok);
-    const OfficeStatus visible = excel.Visible(true);
+    const Outcome visible = excel.Visible(true);
     EXPECT_FALSE(visible.ok);
     EXPECT_TRUE(visible.message.contains(dir_.filePath("Korbal - Sheet1.xltx")))
         << visible.message.toStdString();
@@ -141,7 +141,7 @@ TEST_F(Showing, AnUnwritableDirectoryGivesAnErrorAndOpensNothing) {
     ASSERT_TRUE(QFile::link(dir_.filePath("elsewhere"), dir_.filePath("linked")));
     DocumentSpreadsheet excel(English, launcher_, dir_.filePath("linked"));
     ASSERT_TRUE(excel.WorkbooksAdd().ok);
-    const OfficeStatus visible = excel.Visible(true);
+    const Outcome visible = excel.Visible(true);
     EXPECT_FALSE(visible.ok);
     EXPECT_TRUE(visible.message.endsWith("it is a link or a file, not a folder."))
         << visible.message.toStdString();
@@ -185,7 +185,7 @@ TEST(PrivateFolder, IsCreatedPrivateAndRefusedWhenNotAFolderOfTheUser) {
     QFile file(dir.filePath("file"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const FileOutcome onFile = EnsurePrivateFolder(Serbian, dir.filePath("file"));
+    const Outcome onFile = EnsurePrivateFolder(Serbian, dir.filePath("file"));
     EXPECT_FALSE(onFile.ok);
     EXPECT_TRUE(onFile.message.contains("nije moguce koristiti")) << onFile.message.toStdString();
 
@@ -193,7 +193,7 @@ TEST(PrivateFolder, IsCreatedPrivateAndRefusedWhenNotAFolderOfTheUser) {
         const QString foreign = dir.filePath("foreign");
         ASSERT_TRUE(QDir(dir.path()).mkdir("foreign"));
         ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
-        const FileOutcome refused = EnsurePrivateFolder(English, foreign);
+        const Outcome refused = EnsurePrivateFolder(English, foreign);
         EXPECT_FALSE(refused.ok);
         EXPECT_TRUE(refused.message.endsWith("it belongs to another user."))
             << refused.message.toStdString();
@@ -274,8 +274,8 @@ TEST(DesktopLauncher, TheOpenersExitStatusSaysWhetherTheDocumentOpened) {
 TEST(DesktopLauncher, AFailingOpenerLeavesTheDocumentNamedInTheMessage) {
     QTemporaryDir dir;
     DesktopLauncher launcher(Opener(dir, 4));
-    const OfficeStatus shown = ShowDocument(English, launcher, dir.path(), QStringLiteral("Report"),
-                                            QStringLiteral("dotx"), QByteArray("document"));
+    const Outcome shown = ShowDocument(English, launcher, dir.path(), QStringLiteral("Report"),
+                                       QStringLiteral("dotx"), QByteArray("document"));
     const QString kept = dir.filePath(QStringLiteral("Korbal - Report.dotx"));
     EXPECT_FALSE(shown.ok);
     EXPECT_TRUE(shown.message.contains(QDir::toNativeSeparators(kept)))

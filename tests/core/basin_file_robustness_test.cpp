@@ -103,7 +103,7 @@ qsizetype LineCount(const QByteArray& bytes) {
 void CheckOne(const QByteArray& bytes, bool* read = nullptr) {
     BasinSnapshot basin;
     basin.returnPeriod = 3;
-    const FileOutcome outcome = ReadBasin(bytes, basin, EnglishLanguage);
+    const Outcome outcome = ReadBasin(bytes, basin, EnglishLanguage);
     if (read) {
         *read = outcome.ok;
     }
@@ -131,7 +131,7 @@ void CheckOne(const QByteArray& bytes, bool* read = nullptr) {
         return; // a tab in the year, say: refused with a message, which is fine
     }
     BasinSnapshot again = basin;
-    const FileOutcome reread = ReadBasin(first.bytes, again, EnglishLanguage);
+    const Outcome reread = ReadBasin(first.bytes, again, EnglishLanguage);
     ASSERT_TRUE(reread.ok) << "the program cannot read back a file it wrote: "
                            << first.bytes.toHex().toStdString();
     const EncodedBasin second = EncodeBasin(again, EnglishLanguage);

@@ -152,9 +152,9 @@ TEST(BasinFileRoundTrip, RandomBasinsSaveAndLoadBackUnchanged) {
         BasinSnapshot loaded = Stale();
         // Through the disk now and then; a save flushes to it, which is slow.
         if (seed % 50 == 0) {
-            const FileOutcome saved = SaveBasinFile(path, basin, EnglishLanguage);
+            const Outcome saved = SaveBasinFile(path, basin, EnglishLanguage);
             ASSERT_TRUE(saved.ok) << saved.message.toStdString();
-            const FileOutcome outcome = LoadBasinFile(path, loaded, SerbianLanguage);
+            const Outcome outcome = LoadBasinFile(path, loaded, SerbianLanguage);
             ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
         } else {
             const EncodedBasin encoded = EncodeBasin(basin, EnglishLanguage);

@@ -138,13 +138,13 @@ TEST_P(BasinFileRoundTrip, FullBasinSavesAsFixtureAndLoadsBackUnderSerbianPath) 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Slivovi čćžšđ")));
     const QString path = dir.filePath(QStringLiteral("Slivovi čćžšđ/Šćepan Polje Đ.sli"));
 
-    const FileOutcome saved = SaveBasinFile(path, FullBasin(), EnglishLanguage);
+    const Outcome saved = SaveBasinFile(path, FullBasin(), EnglishLanguage);
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     // Shares keep "." whatever the separator; everything else is the hand-written fixture.
     EXPECT_EQ(ReadAll(path), Fixture("full_basin.sli"));
 
     BasinSnapshot loaded = StaleBasin();
-    const FileOutcome outcome = LoadBasinFile(path, loaded, EnglishLanguage);
+    const Outcome outcome = LoadBasinFile(path, loaded, EnglishLanguage);
     ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_EQ(testing::BasinDifferences(loaded, FullBasinAsStored()), QString());
     EXPECT_EQ(loaded.shares.Share(CoefficientTable::Y, 1), 12.5L);
@@ -476,7 +476,7 @@ TEST(BasinFileReader, CountsBeyondTheLinesLeftAreReadErrors) {
         const qsizetype countLine = lines.size() + 1;
         lines << QStringLiteral("2000000000") << QStringLiteral("1") << QStringLiteral("2");
         BasinSnapshot loaded = StaleBasin();
-        const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
+        const Outcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message,
                   ReadErrorEnglish + QStringLiteral("\nLine %1 gives the table \"Liz\" "
@@ -553,7 +553,7 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
         QStringList lines = TAndZLines;
         lines[1] = QStringLiteral("2x");
         BasinSnapshot loaded = StaleBasin();
-        const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
+        const Outcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message,
                   ReadErrorEnglish + QStringLiteral("\nLine 2 should hold the number of selected "
@@ -566,7 +566,7 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
         QStringList lines = TAndZLines;
         lines[6] = QStringLiteral("two");
         BasinSnapshot loaded = StaleBasin();
-        const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, SerbianLanguage);
+        const Outcome outcome = ReadBasin(FileOf(lines), loaded, SerbianLanguage);
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message,
                   ReadErrorSerbian + QStringLiteral("\nLinija 7 treba da sadrzi broj redova "
@@ -584,7 +584,7 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
         QStringList lines = TAndZLines;
         lines[13] = QStringLiteral("87,5"); // the second Y share
         BasinSnapshot loaded = StaleBasin();
-        const FileOutcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
+        const Outcome outcome = ReadBasin(FileOf(lines), loaded, EnglishLanguage);
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message,
                   ReadErrorEnglish + QStringLiteral("\nLine 14 should hold the share of category "
@@ -622,12 +622,12 @@ TEST(BasinFileSave, FailureGivesTheSaveErrorAndLeavesNoFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString missing = dir.filePath(QStringLiteral("no such folder/basin.sli"));
-    const FileOutcome english = SaveBasinFile(missing, FullBasin(), EnglishLanguage);
+    const Outcome english = SaveBasinFile(missing, FullBasin(), EnglishLanguage);
     EXPECT_FALSE(english.ok);
     EXPECT_TRUE(english.message.startsWith(SaveErrorEnglish + u'\n'))
         << english.message.toStdString();
     EXPECT_TRUE(english.message.contains(QStringLiteral("no such file or folder")));
-    const FileOutcome serbian = SaveBasinFile(missing, FullBasin(), SerbianLanguage);
+    const Outcome serbian = SaveBasinFile(missing, FullBasin(), SerbianLanguage);
     EXPECT_FALSE(serbian.ok);
     EXPECT_TRUE(serbian.message.startsWith(SaveErrorSerbian + u'\n'))
         << serbian.message.toStdString();
@@ -635,7 +635,7 @@ TEST(BasinFileSave, FailureGivesTheSaveErrorAndLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(missing));
 
     // A NUL would cut the name: "basin" would be written and success reported.
-    const FileOutcome cut =
+    const Outcome cut =
         SaveBasinFile(dir.filePath(QStringLiteral("basin")) + QChar(0) + QStringLiteral(".sli"),
                       FullBasin(), EnglishLanguage);
     EXPECT_FALSE(cut.ok);
@@ -644,7 +644,7 @@ TEST(BasinFileSave, FailureGivesTheSaveErrorAndLeavesNoFile) {
 
     const QString folder = dir.filePath(QStringLiteral("basin.sli"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("basin.sli")));
-    const FileOutcome onFolder = SaveBasinFile(folder, FullBasin(), EnglishLanguage);
+    const Outcome onFolder = SaveBasinFile(folder, FullBasin(), EnglishLanguage);
     EXPECT_FALSE(onFolder.ok);
     EXPECT_TRUE(onFolder.message.startsWith(SaveErrorEnglish)) << onFolder.message.toStdString();
     EXPECT_TRUE(onFolder.message.contains(QStringLiteral("it is a folder")));
@@ -660,7 +660,7 @@ TEST(BasinFileSave, RefusedTextLeavesThePreviousFileIntact) {
 
     BasinSnapshot refused = FullBasin();
     refused.fields[Input::Lv] = QStringLiteral("Ж");
-    const FileOutcome outcome = SaveBasinFile(path, refused, EnglishLanguage);
+    const Outcome outcome = SaveBasinFile(path, refused, EnglishLanguage);
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("\"Lv\"")));
     EXPECT_EQ(ReadAll(path), previous);
@@ -681,7 +681,7 @@ TEST(BasinFileSave, WriteFailingMidwayLeavesThePreviousFileIntact) {
     rlimit small = old;
     small.rlim_cur = 100; // the full basin is several hundred bytes
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FileOutcome outcome = SaveBasinFile(path, FullBasin(), SerbianLanguage);
+    const Outcome outcome = SaveBasinFile(path, FullBasin(), SerbianLanguage);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -727,7 +727,7 @@ TEST(BasinFileLoad, FailureToOpenOrAnOversizedFileIsAReadErrorThatChangesNothing
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path.toStdString());
         BasinSnapshot loaded = StaleBasin();
-        const FileOutcome outcome = LoadBasinFile(path, loaded, SerbianLanguage);
+        const Outcome outcome = LoadBasinFile(path, loaded, SerbianLanguage);
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message, ReadErrorSerbian + QStringLiteral("\nFajl \"%1\" nije moguce "
                                                                      "procitati: %2.")
@@ -747,7 +747,7 @@ TEST(BasinFileLoad, FileOfExactlyTheLimitIsRead) {
         ASSERT_TRUE(file.resize(64LL * 1024 * 1024)); // NUL bytes after the return period
     }
     BasinSnapshot loaded = StaleBasin();
-    const FileOutcome outcome = LoadBasinFile(path, loaded, EnglishLanguage);
+    const Outcome outcome = LoadBasinFile(path, loaded, EnglishLanguage);
     ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_EQ(testing::BasinDifferences(loaded, TAndZBasin()), QString());
 }

@@ -41,7 +41,7 @@ struct StoredTable {
 
 StoredTable Store(CoefficientTable table, const PercentageEntryOutcome& outcome) {
     CategoryShareTables tables;
-    for (int row = 1; row <= CategoryCount(table); ++row) {
+    for (int row = 1; row <= CategoryCounts[table]; ++row) {
         tables.Share(table, row) = outcome.shares.at(row - 1);
     }
     return {Shown(outcome.shares), FormatGeneral(WeightedCoefficient(tables, table), 15, u'.')};
@@ -97,7 +97,7 @@ TEST_P(PercentageEntryTest, AcceptedTablesAreScaledToHundredths) {
         const PercentageEntryOutcome outcome = AcceptPercentages(
             CoefficientTable::Y, Texts(c.texts, 10), {}, EnglishLanguage, prompter);
         ASSERT_TRUE(outcome.accepted);
-        EXPECT_TRUE(outcome.message.isEmpty());
+        EXPECT_TRUE(outcome.refusal.message.isEmpty());
         const StoredTable stored = Store(CoefficientTable::Y, outcome);
         EXPECT_EQ(stored.shares, Texts(c.shares, 10));
         EXPECT_EQ(stored.coefficient, QString::fromUtf8(c.coefficient));
@@ -154,10 +154,11 @@ TEST_P(PercentageEntryTest, RefusalsKeepTheDialogOpenAndPointAtTheRow) {
             AcceptPercentages(CoefficientTable::Phi, Texts(c.texts, 10), {}, c.language, prompter);
         EXPECT_FALSE(outcome.accepted);
         EXPECT_TRUE(outcome.shares.empty());
-        EXPECT_EQ(outcome.focusRow, c.focusRow);
-        EXPECT_EQ(outcome.message, QString::fromUtf8(c.message));
+        EXPECT_EQ(outcome.refusal.focus,
+                  c.focusRow > 0 ? FocusTarget::AtDialogRow(c.focusRow) : FocusTarget{});
+        EXPECT_EQ(outcome.refusal.message, QString::fromUtf8(c.message));
         if (*c.message) {
-            EXPECT_EQ(outcome.caption,
+            EXPECT_EQ(outcome.refusal.caption,
                       c.language == SerbianLanguage ? "Unos koeficijenata" : "Coefficient entry");
         }
         EXPECT_TRUE(prompter.AllUsed());
@@ -229,7 +230,7 @@ TEST(LandUseCheck, CancelOnAnyQuestionStoresNothing) {
         const PercentageEntryOutcome outcome = AcceptPercentages(
             CoefficientTable::Xa, Texts({"100"}, 7), {0.5L, 0.5L, 0.5L}, EnglishLanguage, prompter);
         EXPECT_FALSE(outcome.accepted) << cancelled;
-        EXPECT_TRUE(outcome.message.isEmpty());
+        EXPECT_TRUE(outcome.refusal.message.isEmpty());
         EXPECT_EQ(prompter.questions.size(), cancelled + 1);
     }
 }
@@ -278,21 +279,22 @@ namespace {
 TEST(LandUseFields, AnUnreadableFieldIsNamedInTheUsersLanguage) {
     const LandUseReading read = ReadLandUseFields(
         EnglishLanguage, {QStringLiteral(" 0,5 "), std::nullopt, QStringLiteral("0.2")});
-    EXPECT_EQ(read.unreadable, 0);
+    EXPECT_EQ(read.refusal.focus, FocusTarget{});
     EXPECT_EQ(read.exchange.fs, 0.5L);
     EXPECT_EQ(read.exchange.ft, -1) << "a disabled field";
     EXPECT_EQ(read.exchange.fg, 0.2L);
 
     const LandUseReading empty =
         ReadLandUseFields(EnglishLanguage, {QStringLiteral("0.5"), QString(), QStringLiteral("x")});
-    EXPECT_EQ(empty.unreadable, Input::ft);
-    EXPECT_EQ(empty.caption, "Coefficient entry");
-    EXPECT_EQ(empty.message, "Enter fs, ft and fg before the land-use coefficient (Xa).");
+    EXPECT_EQ(empty.refusal.focus, FocusTarget::AtField(Input::ft));
+    EXPECT_EQ(empty.refusal.caption, "Coefficient entry");
+    EXPECT_EQ(empty.refusal.message, "Enter fs, ft and fg before the land-use coefficient (Xa).");
     const LandUseReading serbian =
         ReadLandUseFields(SerbianLanguage, {QStringLiteral("abc"), QString(), QString()});
-    EXPECT_EQ(serbian.unreadable, Input::fs);
-    EXPECT_EQ(serbian.caption, "Unos koeficijenata");
-    EXPECT_EQ(serbian.message, "Unesite fs, ft i fg prije koeficijenta uredjenja sliva (Xa).");
+    EXPECT_EQ(serbian.refusal.focus, FocusTarget::AtField(Input::fs));
+    EXPECT_EQ(serbian.refusal.caption, "Unos koeficijenata");
+    EXPECT_EQ(serbian.refusal.message,
+              "Unesite fs, ft i fg prije koeficijenta uredjenja sliva (Xa).");
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST(PasteColumn, RefusalsShowTheirMessageAndChangeNothing) {
 TEST(CopyText, OneLinePerRowWithTheLabelAsShown) {
     const CopyText english = BuildCopyText(EnglishLanguage, CoefficientTable::Xa,
                                            {"60", "0", "0", " 0 ", "0", "0,0", "40"});
-    EXPECT_EQ(english.error, QString());
+    EXPECT_EQ(english.refusal.message, QString());
     EXPECT_EQ(english.text, "Bare lands:\t60\r\n"
                             "Plough-lands:\t0\r\n"
                             "Orchards and vineyards:\t0\r\n"
@@ -120,8 +120,8 @@ TEST(CopyText, OneLinePerRowWithTheLabelAsShown) {
 TEST(CopyText, AnEmptyFieldIsCopiedAsZero) {
     const CopyText copy =
         BuildCopyText(EnglishLanguage, CoefficientTable::Xa, {"60", "", "  ", "", "", "", "40"});
-    EXPECT_EQ(copy.error, QString());
-    EXPECT_EQ(copy.focusRow, 0);
+    EXPECT_EQ(copy.refusal.message, QString());
+    EXPECT_EQ(copy.refusal.focus, FocusTarget{});
     EXPECT_TRUE(copy.text.startsWith("Bare lands:\t60\r\nPlough-lands:\t0\r\n"));
     EXPECT_TRUE(copy.text.contains("Meadows:\t0\r\n"));
 }
@@ -145,11 +145,11 @@ TEST(CopyText, AFieldWithoutANumberIsNamedAndNothingIsCopied) {
         const CopyText copy = BuildCopyText(c.language, CoefficientTable::Y,
                                             {"60", "40", "0", "0", "0", c.bad, "0", "0", "0", "0"});
         EXPECT_EQ(copy.text, QString()) << c.bad;
-        EXPECT_EQ(copy.focusRow, 6) << c.bad;
+        EXPECT_EQ(copy.refusal.focus, FocusTarget::AtDialogRow(6)) << c.bad;
         if (c.error != nullptr) {
-            EXPECT_EQ(copy.error, QString::fromUtf8(c.error));
+            EXPECT_EQ(copy.refusal.message, QString::fromUtf8(c.error));
         } else {
-            EXPECT_FALSE(copy.error.isEmpty());
+            EXPECT_FALSE(copy.refusal.message.isEmpty());
         }
     }
 }
@@ -223,7 +223,7 @@ TEST(TableExport, AFailedCallEndsTheExportButWhatWasWrittenIsShown) {
     {
         RecordingOffice office;
         office.Log().FailCall(5, "closed"); // FontSize(14)
-        const OfficeStatus status = ExportTableToWordProcessor(
+        const Outcome status = ExportTableToWordProcessor(
             office, EnglishLanguage, CoefficientTable::Phi, QStringList(10, "10"));
         EXPECT_FALSE(status.ok);
         EXPECT_EQ(status.message, "closed");
@@ -234,8 +234,8 @@ TEST(TableExport, AFailedCallEndsTheExportButWhatWasWrittenIsShown) {
     {
         RecordingOffice office;
         office.Log().FailCall(6, "gone"); // Cells(3, 1, ...)
-        const OfficeStatus status = ExportTableToSpreadsheet(
-            office, EnglishLanguage, CoefficientTable::Y, QStringList(10, "10"));
+        const Outcome status = ExportTableToSpreadsheet(office, EnglishLanguage,
+                                                        CoefficientTable::Y, QStringList(10, "10"));
         EXPECT_EQ(status.message, "gone");
         EXPECT_EQ(
             office.Log().Texts().mid(5),
@@ -264,10 +264,10 @@ TEST(TableExport, DocumentsAreWrittenAndOpened) {
     } launcher;
     QTemporaryDir dir;
     DocumentOffice office(SerbianLanguage, launcher, dir.path());
-    const OfficeStatus word =
+    const Outcome word =
         ExportTableToWordProcessor(office, SerbianLanguage, CoefficientTable::Xa, XaFields);
     EXPECT_TRUE(word.ok) << word.message.toStdString();
-    const OfficeStatus sheet =
+    const Outcome sheet =
         ExportTableToSpreadsheet(office, SerbianLanguage, CoefficientTable::Xa, XaFields);
     EXPECT_TRUE(sheet.ok) << sheet.message.toStdString();
     EXPECT_EQ(launcher.opened, (QStringList{"Korbal - Unos koeficijenata.dotx",

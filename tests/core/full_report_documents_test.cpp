@@ -160,7 +160,7 @@ TEST(FullReportFile, NothingIsLeftBehindWhereAFileCannotBeWritten) {
     QTemporaryDir dir;
     for (const char* name : {"report.pdf", "report.docx", "report.xlsx"}) {
         const QString path = dir.filePath(QString("no-such-directory/") + name);
-        const OfficeStatus status =
+        const Outcome status =
             WriteFullReport(ComputedWorkedExample(), *FullReportFormatFor(path), path, ReportDate);
         EXPECT_FALSE(status.ok) << name;
         EXPECT_TRUE(status.message.contains(path)) << status.message.toStdString();
@@ -192,8 +192,7 @@ protected:
 
     void Write(const BasinState& state, const QString& name) {
         const QString path = dir_.filePath(name);
-        const OfficeStatus status =
-            WriteFullReport(state, *FullReportFormatFor(path), path, ReportDate);
+        const Outcome status = WriteFullReport(state, *FullReportFormatFor(path), path, ReportDate);
         ASSERT_TRUE(status.ok) << status.message.toStdString();
     }
 

@@ -158,7 +158,7 @@ protected:
 
     QString Write(const BasinState& state, const QString& name) {
         const QString path = dir_.filePath(name);
-        const OfficeStatus status = WriteFullReport(state, FullReportFormat::Pdf, path, ReportDate);
+        const Outcome status = WriteFullReport(state, FullReportFormat::Pdf, path, ReportDate);
         EXPECT_TRUE(status.ok) << status.message.toStdString();
         return path;
     }
@@ -215,7 +215,7 @@ TEST(FullReportFile, AnUnwritablePathLeavesNothingAndIsNamed) {
     testing::EnsureGuiApplication();
     QTemporaryDir dir;
     const QString path = dir.filePath("no-such-directory/report.pdf");
-    const OfficeStatus status =
+    const Outcome status =
         WriteFullReport(ComputedWorkedExample(), FullReportFormat::Pdf, path, ReportDate);
     EXPECT_FALSE(status.ok);
     EXPECT_TRUE(status.message.contains(path)) << status.message.toStdString();

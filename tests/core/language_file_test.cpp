@@ -60,8 +60,7 @@ TEST(LanguageFile, WritingReplacesALinkAndAFailureSaysWhy) {
     QFile blocker(dir.filePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const FileOutcome failed =
-        WriteLanguageFile(dir.filePath("file/Language.cfg"), SerbianLanguage);
+    const Outcome failed = WriteLanguageFile(dir.filePath("file/Language.cfg"), SerbianLanguage);
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.message.contains("Language.cfg")) << failed.message.toStdString();
     EXPECT_TRUE(failed.message.startsWith("Fajl")) << failed.message.toStdString();

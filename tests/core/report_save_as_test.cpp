@@ -15,11 +15,11 @@ namespace {
 
 const QStringList Shares{"60", "", "", "", "40", "", ""};
 
-OfficeStatus ToWord(OfficeSuite& office) {
+Outcome ToWord(OfficeSuite& office) {
     return ExportTableToWordProcessor(office, EnglishLanguage, CoefficientTable::Xa, Shares);
 }
 
-OfficeStatus ToSheet(OfficeSuite& office) {
+Outcome ToSheet(OfficeSuite& office) {
     return ExportTableToSpreadsheet(office, EnglishLanguage, CoefficientTable::Xa, Shares);
 }
 
@@ -70,7 +70,7 @@ TEST(SaveDocumentAs, AFailureNamesThePathAndLeavesThePreviousFile) {
         (void)word.value->FileNew();
         (void)word.value->Insert(QStringLiteral("first line"));
         (void)word.value->AppShow();
-        return OfficeStatus::Failure(QStringLiteral("the second line broke"));
+        return Outcome::Failure(QStringLiteral("the second line broke"));
     };
     struct Case {
         const char* name;
@@ -84,7 +84,7 @@ TEST(SaveDocumentAs, AFailureNamesThePathAndLeavesThePreviousFile) {
         {"other extension", dir.filePath("report.pdf"), ToWord, "must end in .docx or .xlsx"},
     };
     for (const Case& c : cases) {
-        const OfficeStatus saved = SaveDocumentAs(EnglishLanguage, c.path, c.word, ToSheet);
+        const Outcome saved = SaveDocumentAs(EnglishLanguage, c.path, c.word, ToSheet);
         EXPECT_FALSE(saved.ok) << c.name;
         EXPECT_TRUE(saved.message.contains("\"" + c.path + "\"")) << saved.message.toStdString();
         EXPECT_TRUE(saved.message.contains(QString::fromUtf8(c.reason))) << c.name;

@@ -14,7 +14,7 @@ using testing::ReportBasin;
 using Sheet = std::map<std::pair<int, int>, QString>;
 
 Sheet Write(const BasinState& s, ReportOptions options, RecordingOffice& office) {
-    const OfficeStatus status = WriteSheetReport(s, options, office);
+    const Outcome status = WriteSheetReport(s, options, office);
     EXPECT_TRUE(status.ok) << status.message.toStdString();
     Sheet sheet;
     for (const OfficeCall& call : office.Log().Calls()) {
@@ -180,14 +180,14 @@ TEST(SheetReport, FailuresStopTheWritingButTheApplicationIsShown) {
     {
         RecordingOffice office;
         office.Log().FailCall(1, "Excel.Application is not registered");
-        const OfficeStatus status = WriteSheetReport(s, ReportOptions{}, office);
+        const Outcome status = WriteSheetReport(s, ReportOptions{}, office);
         EXPECT_EQ(status.message, "Excel.Application is not registered");
         EXPECT_EQ(office.Log().Texts(), QStringList{R"(Start("Excel.Application"))"});
     }
     {
         RecordingOffice office;
         office.Log().FailCall(3, "no workbook");
-        const OfficeStatus status = WriteSheetReport(s, ReportOptions{}, office);
+        const Outcome status = WriteSheetReport(s, ReportOptions{}, office);
         EXPECT_EQ(status.message, "no workbook");
         EXPECT_EQ(office.Log().Texts(),
                   (QStringList{R"(Start("Excel.Application"))", "Workbooks.Add()", "Workbooks(1)",
@@ -196,7 +196,7 @@ TEST(SheetReport, FailuresStopTheWritingButTheApplicationIsShown) {
     {
         RecordingOffice office;
         office.Log().FailCall(7, "closed");
-        const OfficeStatus status = WriteSheetReport(s, ReportOptions{}, office);
+        const Outcome status = WriteSheetReport(s, ReportOptions{}, office);
         EXPECT_FALSE(status.ok);
         EXPECT_EQ(status.message, "closed");
         EXPECT_EQ(office.Log().Texts().mid(6),

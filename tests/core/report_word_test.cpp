@@ -16,7 +16,7 @@ using testing::ReportBasin;
 constexpr qsizetype HeadingCalls = 18;
 
 QStringList Write(RecordingOffice& office, const BasinState& s, ReportOptions options) {
-    const OfficeStatus status = WriteWordReport(s, options, office);
+    const Outcome status = WriteWordReport(s, options, office);
     EXPECT_TRUE(status.ok) << status.message.toStdString();
     return office.Log().Texts();
 }
@@ -163,7 +163,7 @@ TEST(WordReport, AreaListWithCommentsPutsValuesOnTheirOwnLines) {
 TEST(WordReport, AStartThatFailsWritesNothing) {
     RecordingOffice office;
     office.Log().FailCall(1, "Word.Basic is not registered");
-    const OfficeStatus status =
+    const Outcome status =
         WriteWordReport(ReportBasin({{Input::F, 1}}, {}), ReportOptions{}, office);
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.message, "Word.Basic is not registered");
@@ -174,7 +174,7 @@ TEST(WordReport, ACommandThatFailsEndsTheWritingButTheDocumentIsShown) {
     RecordingOffice office;
     office.Log().FailCall(5, "closed");
     office.Log().FailCall(6, "must not be reached");
-    const OfficeStatus status =
+    const Outcome status =
         WriteWordReport(ReportBasin({{Input::F, 1}}, {}), ReportOptions{}, office);
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.message, "closed");
@@ -190,7 +190,7 @@ TEST(WordReport, AFailingShowIsReported) {
     const int last = static_cast<int>(counted.Log().Calls().size());
     RecordingOffice office;
     office.Log().FailCall(last, "no application");
-    const OfficeStatus status = WriteWordReport(s, {true, false, false}, office);
+    const Outcome status = WriteWordReport(s, {true, false, false}, office);
     ASSERT_EQ(office.Log().Texts().last(), "AppShow()");
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.message, "no application");
@@ -223,8 +223,8 @@ TEST(ReportTexts, AnUnwritableCharacterIsRefusedNamingTheField) {
         s.Language = c.language;
         RecordingOffice word;
         RecordingOffice sheet;
-        const OfficeStatus wordStatus = WriteWordReport(s, {}, word);
-        const OfficeStatus sheetStatus = WriteSheetReport(s, {}, sheet);
+        const Outcome wordStatus = WriteWordReport(s, {}, word);
+        const Outcome sheetStatus = WriteSheetReport(s, {}, sheet);
         EXPECT_EQ(wordStatus.message, QString::fromUtf8(c.message));
         EXPECT_EQ(sheetStatus.message, QString::fromUtf8(c.message));
         EXPECT_TRUE(word.Log().Texts().isEmpty());

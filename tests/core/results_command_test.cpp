@@ -80,10 +80,10 @@ TEST(ResultsCommand, SimpleFieldRefusalsNameTheFieldAndFocusIt) {
             continue;
         }
         EXPECT_EQ(outcome.status, Status::Refused) << c.tag;
-        EXPECT_EQ(outcome.focus, AtField(c.tag));
-        EXPECT_EQ(outcome.caption, QStringLiteral("Results"));
+        EXPECT_EQ(outcome.refusal.focus, AtField(c.tag));
+        EXPECT_EQ(outcome.refusal.caption, QStringLiteral("Results"));
         EXPECT_EQ(
-            outcome.message,
+            outcome.refusal.message,
             QStringLiteral("Data not entered correctly (%1)!").arg(QString::fromUtf8(c.name)));
     }
 }
@@ -93,8 +93,8 @@ TEST(ResultsCommand, RefusalsSpeakTheLanguageInForce) {
     run.state.Language = SerbianLanguage;
     run.window.fields[Lv] = QStringLiteral("0");
     run.Execute();
-    EXPECT_EQ(run.outcome.caption, QStringLiteral("Rezultati"));
-    EXPECT_EQ(run.outcome.message, QStringLiteral("Podatak nije ispravno unesen (Lv)!"));
+    EXPECT_EQ(run.outcome.refusal.caption, QStringLiteral("Rezultati"));
+    EXPECT_EQ(run.outcome.refusal.message, QStringLiteral("Podatak nije ispravno unesen (Lv)!"));
 }
 
 TEST(ResultsCommand, BadContourValueMakesItsRowCurrent) {
@@ -104,30 +104,31 @@ TEST(ResultsCommand, BadContourValueMakesItsRowCurrent) {
                               QString::fromLatin1(bad), QString()};
         run.window.fRows.insert(0, QStringLiteral("1"));
         run.Execute();
-        EXPECT_EQ(run.outcome.focus, (FocusTarget{Kind::LizTable, 0, 3})) << bad;
-        EXPECT_EQ(run.outcome.message, QStringLiteral("Incorrect Liz parameter!"));
+        EXPECT_EQ(run.outcome.refusal.focus, (FocusTarget{Kind::LizTable, 0, 3})) << bad;
+        EXPECT_EQ(run.outcome.refusal.message, QStringLiteral("Incorrect Liz parameter!"));
     }
     CommandRun run;
     run.window.fRows[1] = QStringLiteral("none");
     run.Execute();
-    EXPECT_EQ(run.outcome.focus, (FocusTarget{Kind::FTable, 0, 1}));
-    EXPECT_EQ(run.outcome.message, QStringLiteral("Incorrect f parameter!"));
+    EXPECT_EQ(run.outcome.refusal.focus, (FocusTarget{Kind::FTable, 0, 1}));
+    EXPECT_EQ(run.outcome.refusal.message, QStringLiteral("Incorrect f parameter!"));
 }
 
 TEST(ResultsCommand, TableLengthsMustMatch) {
     CommandRun run;
     run.window.fRows.insert(0, QStringLiteral("1"));
     run.Execute();
-    EXPECT_EQ(run.outcome.focus, (FocusTarget{Kind::LizTable, 0, -1}));
-    EXPECT_EQ(run.outcome.message, QStringLiteral("The number of Liz parameters has to be one "
-                                                  "less than the number of f parameters!"));
+    EXPECT_EQ(run.outcome.refusal.focus, (FocusTarget{Kind::LizTable, 0, -1}));
+    EXPECT_EQ(run.outcome.refusal.message,
+              QStringLiteral("The number of Liz parameters has to be one "
+                             "less than the number of f parameters!"));
 
     CommandRun single; // no Liz value, one f value: the Liz check passes, the f check refuses
     single.window.lizRows = {QString()};
     single.window.fRows = {QStringLiteral("10"), QString()};
     single.Execute();
-    EXPECT_EQ(single.outcome.focus, (FocusTarget{Kind::FTable, 0, -1}));
-    EXPECT_EQ(single.outcome.message,
+    EXPECT_EQ(single.outcome.refusal.focus, (FocusTarget{Kind::FTable, 0, -1}));
+    EXPECT_EQ(single.outcome.refusal.message,
               QStringLiteral("The number of f parameters has to be more than 1!"));
 }
 
@@ -169,8 +170,8 @@ TEST(ResultsCommand, FSumQuestionRescalesKeepsOrCancels) {
         FSum run;
         ScriptedPrompter prompter{Answer::Cancel};
         EXPECT_EQ(run.Execute(prompter).status, Status::Declined);
-        EXPECT_EQ(run.outcome.focus, (FocusTarget{Kind::FTable, 0, -1}));
-        EXPECT_TRUE(run.outcome.message.isEmpty());
+        EXPECT_EQ(run.outcome.refusal.focus, (FocusTarget{Kind::FTable, 0, -1}));
+        EXPECT_TRUE(run.outcome.refusal.message.isEmpty());
         EXPECT_EQ(run.state.ResultValues[Result::A], NotComputed);
     }
 }
@@ -212,7 +213,7 @@ TEST(ResultsCommand, FractionQuestionRedistributesOrEnds) {
     CommandRun no = make();
     ScriptedPrompter refuse{Answer::No};
     EXPECT_EQ(no.Execute(refuse).status, Status::Declined);
-    EXPECT_EQ(no.outcome.focus, AtField(fp));
+    EXPECT_EQ(no.outcome.refusal.focus, AtField(fp));
     EXPECT_EQ(no.window.fields[fp], QStringLiteral("0.2"));
 
     CommandRun zero;
@@ -220,8 +221,9 @@ TEST(ResultsCommand, FractionQuestionRedistributesOrEnds) {
         zero.window.fields[tag] = QStringLiteral("0");
     }
     zero.Execute();
-    EXPECT_EQ(zero.outcome.focus, AtField(fs));
-    EXPECT_EQ(zero.outcome.message, QStringLiteral("Value for fs, ft and fg are not correct!"));
+    EXPECT_EQ(zero.outcome.refusal.focus, AtField(fs));
+    EXPECT_EQ(zero.outcome.refusal.message,
+              QStringLiteral("Value for fs, ft and fg are not correct!"));
 }
 
 TEST(ResultsCommand, ElevationChecks) {
@@ -248,8 +250,8 @@ TEST(ResultsCommand, ElevationChecks) {
         if (c.message == nullptr) {
             EXPECT_EQ(run.outcome.status, Status::Computed) << c.text;
         } else {
-            EXPECT_EQ(run.outcome.focus, AtField(c.tag)) << c.text;
-            EXPECT_EQ(run.outcome.message, QString::fromLatin1(c.message)) << c.text;
+            EXPECT_EQ(run.outcome.refusal.focus, AtField(c.tag)) << c.text;
+            EXPECT_EQ(run.outcome.refusal.message, QString::fromLatin1(c.message)) << c.text;
         }
     }
 }
@@ -277,8 +279,8 @@ TEST(ResultsCommand, RelationsBetweenInputs) {
         if (c.focus == 0) {
             EXPECT_EQ(run.outcome.status, Status::Computed);
         } else {
-            EXPECT_EQ(run.outcome.focus, AtField(c.focus));
-            EXPECT_EQ(run.outcome.message, QString::fromLatin1(c.message));
+            EXPECT_EQ(run.outcome.refusal.focus, AtField(c.focus));
+            EXPECT_EQ(run.outcome.refusal.message, QString::fromLatin1(c.message));
         }
     }
 }
@@ -289,8 +291,8 @@ TEST(ResultsCommand, ReturnPeriodIsCheckedEvenWhenNothingNeedsIt) {
     run.window.ClearNotRequired();
     run.window.returnPeriod = -1;
     run.Execute();
-    EXPECT_EQ(run.outcome.focus, (FocusTarget{Kind::ReturnPeriod, 0, -1}));
-    EXPECT_EQ(run.outcome.message, QStringLiteral("Incidence not selected!"));
+    EXPECT_EQ(run.outcome.refusal.focus, (FocusTarget{Kind::ReturnPeriod, 0, -1}));
+    EXPECT_EQ(run.outcome.refusal.message, QStringLiteral("Incidence not selected!"));
 
     run.window.returnPeriod = 0;
     EXPECT_EQ(run.Execute().status, Status::Computed);
@@ -301,15 +303,15 @@ TEST(ResultsCommand, CoefficientsMustBeDefinedAndNumeric) {
     CommandRun empty;
     empty.window.fields[Xa] = QStringLiteral("  ");
     empty.Execute();
-    EXPECT_EQ(empty.outcome.focus, AtField(Xa));
-    EXPECT_EQ(empty.outcome.message, QStringLiteral("River basin structure not defined!"));
+    EXPECT_EQ(empty.outcome.refusal.focus, AtField(Xa));
+    EXPECT_EQ(empty.outcome.refusal.message, QStringLiteral("River basin structure not defined!"));
 
     CommandRun damaged; // only a damaged file brings text into these read-only fields
     damaged.window.fields[Phi] = QStringLiteral("abc");
     damaged.Execute();
     EXPECT_EQ(damaged.outcome.status, Status::Refused);
-    EXPECT_EQ(damaged.outcome.focus, AtField(Phi));
-    EXPECT_EQ(damaged.outcome.message, QStringLiteral("Data not entered correctly (Fi)!"));
+    EXPECT_EQ(damaged.outcome.refusal.focus, AtField(Phi));
+    EXPECT_EQ(damaged.outcome.refusal.message, QStringLiteral("Data not entered correctly (Fi)!"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "analysis/sensitivity_model.h"
 #include "analysis/sensitivity_one_at_a_time.h"
 #include "analysis/sensitivity_tables.h"
+#include "report/erosion_categories.h"
 #include "results/results_command.h"
 #include "scripted_prompter.h"
 #include "test_support.h"
@@ -22,7 +23,8 @@ BasinState Computed(BasinSnapshot window) {
     BasinState state;
     testing::ScriptedPrompter prompter;
     const ResultsOutcome outcome = RunResultsCommand(window, state, prompter);
-    EXPECT_EQ(outcome.status, ResultsOutcome::Status::Computed) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.status, ResultsOutcome::Status::Computed)
+        << outcome.refusal.message.toStdString();
     return state;
 }
 

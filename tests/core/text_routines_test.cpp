@@ -86,52 +86,5 @@ TEST(Transliterate, LeavesEveryOtherCharacter) {
     EXPECT_EQ(Transliterate(QString()), QString());
 }
 
-TEST(ToWide, MapsTheSerbianBytesToTheirLetters) {
-    const struct {
-        unsigned char byte;
-        char16_t letter;
-    } cases[] = {
-        {0x8A, u'\u0160'}, {0x8E, u'\u017D'}, {0x9A, u'\u0161'}, {0x9E, u'\u017E'},
-        {0xC6, u'\u0106'}, {0xC8, u'\u010C'}, {0xD0, u'\u0110'}, {0xE6, u'\u0107'},
-        {0xE8, u'\u010D'}, {0xF0, u'\u0111'},
-    };
-    for (const auto& c : cases) {
-        const QByteArray bytes(1, char(c.byte));
-        EXPECT_EQ(ToWide(bytes), QString(QChar(c.letter))) << "byte " << std::hex << int(c.byte);
-    }
-}
-
-TEST(ToWide, WidensEveryOtherByteUnchanged) {
-    // °C, ² and the one-half sign of the result symbol 2gDF^½ share their codes with Latin-1.
-    EXPECT_EQ(ToWide(QByteArray("\xB0"
-                                "C")),
-              QStringLiteral("\u00B0C"));
-    EXPECT_EQ(ToWide(QByteArray("km\xB2")), QStringLiteral("km\u00B2"));
-    EXPECT_EQ(ToWide(QByteArray("2gDF^\xBD")), QStringLiteral("2gDF^\u00BD"));
-    EXPECT_EQ(ToWide(QByteArray()), QString());
-
-    // Every byte but the ten letters becomes the code unit of its value, the zero byte included.
-    QByteArray all;
-    for (int b = 0; b < 256; ++b) {
-        all += char(b);
-    }
-    const QString wide = ToWide(all);
-    ASSERT_EQ(wide.size(), 256);
-    const QList<int> serbian{0x8A, 0x8E, 0x9A, 0x9E, 0xC6, 0xC8, 0xD0, 0xE6, 0xE8, 0xF0};
-    for (int b = 0; b < 256; ++b) {
-        if (!serbian.contains(b)) {
-            EXPECT_EQ(wide[b].unicode(), b) << "byte " << b;
-        }
-    }
-}
-
-TEST(ToWide, ConvertsAWholeText) {
-    // "Čačak, Đurđevac" in code page 1250.
-    EXPECT_EQ(ToWide(QByteArray("\xC8"
-                                "a\xE8"
-                                "ak, \xD0urdevac")),
-              QStringLiteral("Čačak, Đurdevac"));
-}
-
 } // namespace
 } // namespace korbal

@@ -128,7 +128,7 @@ private slots:
         dialog.UseDocumentShower(
             [&](const QString& title, const QString& extension, const QByteArray& bytes) {
                 shown.push_back({title, extension, bytes});
-                return OfficeStatus::Success();
+                return Outcome::Success();
             });
         dialog.show();
         auto* full = dialog.findChild<QCheckBox*>("fullReportCheck");
@@ -193,7 +193,7 @@ private slots:
         ScriptedPrompter prompter;
         ReportDialog dialog(state, office, prompter);
         dialog.UseDocumentShower([](const QString&, const QString&, const QByteArray&) {
-            return OfficeStatus::Failure("Nema programa za /tmp/x.docx");
+            return Outcome::Failure("Nema programa za /tmp/x.docx");
         });
         dialog.show();
         QTest::mouseClick(dialog.findChild<QCheckBox*>("fullReportCheck"), Qt::LeftButton, {},

@@ -51,12 +51,12 @@ public:
     OfficeResult<std::unique_ptr<WordProcessor>> StartWordProcessor() override {
         Look();
         return OfficeResult<std::unique_ptr<WordProcessor>>::Failure(
-            OfficeStatus::Failure(QStringLiteral("Word.Basic: class not registered")));
+            Outcome::Failure(QStringLiteral("Word.Basic: class not registered")));
     }
     OfficeResult<std::unique_ptr<Spreadsheet>> StartSpreadsheet() override {
         Look();
         return OfficeResult<std::unique_ptr<Spreadsheet>>::Failure(
-            OfficeStatus::Failure(QStringLiteral("Excel.Application: class not registered")));
+            Outcome::Failure(QStringLiteral("Excel.Application: class not registered")));
     }
     void Look() {
         const QCursor* cursor = QApplication::overrideCursor();

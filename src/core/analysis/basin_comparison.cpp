@@ -4,6 +4,7 @@
 #include "analysis/sensitivity_model.h"
 #include "data/catalogue.h"
 #include "data/number_format.h"
+#include "report/erosion_categories.h"
 #include "report/interpretation.h"
 #include "results/results_text.h"
 
@@ -122,7 +123,7 @@ BasinComparison CompareBasins(const BasinState& before, const BasinState& after,
     }
     const auto category = [](const BasinState& state, ResultIndex j, int (*rule)(long double)) {
         return state.SelectedOutputs[j] && ResultComputed(state, j)
-                   ? RomanCategory(rule(state.ResultValues[j]))
+                   ? CategoryNumeral(rule(state.ResultValues[j]))
                    : QString();
     };
     comparison.zCategoryBefore = category(before, Result::Z, ErosionCategory);

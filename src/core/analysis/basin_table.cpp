@@ -4,6 +4,7 @@
 #include "computation/erosion_computation.h"
 #include "data/number_format.h"
 #include "data/text_routines.h"
+#include "report/erosion_categories.h"
 #include "report/interpretation.h"
 #include "results/results_text.h"
 
@@ -135,11 +136,11 @@ TableRow BasinTableRow(const QString& file, const BasinState& state) {
         return state.SelectedOutputs[j] && ResultComputed(state, j);
     };
     if (shown(Result::Z)) {
-        row[ZCategoryColumn] = RomanCategory(ErosionCategory(state.ResultValues[Result::Z]));
+        row[ZCategoryColumn] = CategoryNumeral(ErosionCategory(state.ResultValues[Result::Z]));
     }
     if (shown(Result::GgodKm2)) {
         row[LossCategoryColumn] =
-            RomanCategory(SpecificLossCategory(state.ResultValues[Result::GgodKm2]));
+            CategoryNumeral(SpecificLossCategory(state.ResultValues[Result::GgodKm2]));
     }
     return row;
 }
@@ -203,12 +204,12 @@ TableRow CatchmentTotal::Row(int language) const {
         const long double loss = sumG_ / sumF_;
         row[std::size_t(ResultColumn(Result::GgodKm2))] =
             TableNumber{loss, ResultViewDecimals(Result::GgodKm2)};
-        row[LossCategoryColumn] = RomanCategory(SpecificLossCategory(loss));
+        row[LossCategoryColumn] = CategoryNumeral(SpecificLossCategory(loss));
     }
     if (haveZ_ && area) {
         const long double z = sumZF_ / sumF_;
         row[std::size_t(ResultColumn(Result::Z))] = TableNumber{z, ResultViewDecimals(Result::Z)};
-        row[ZCategoryColumn] = RomanCategory(ErosionCategory(z));
+        row[ZCategoryColumn] = CategoryNumeral(ErosionCategory(z));
     }
     return row;
 }

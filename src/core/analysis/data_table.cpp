@@ -78,7 +78,7 @@ public:
             if (i > 0) {
                 line += ',';
             }
-            line += Quoted(CellText(row[i])).toUtf8();
+            line += CsvQuoted(CellText(row[i])).toUtf8();
         }
         line += "\r\n";
         Put(line);
@@ -87,17 +87,6 @@ public:
     QString Finish() override { return output_.Finish(); }
 
 private:
-    static QString Quoted(const QString& text) {
-        const bool needsQuotes = text.contains(u',') || text.contains(u'"') ||
-                                 text.contains(u'\n') || text.contains(u'\r');
-        if (!needsQuotes) {
-            return text;
-        }
-        QString quoted = text;
-        quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        return u'"' + quoted + u'"';
-    }
-
     void Put(const QByteArray& bytes) { output_.Put(bytes); }
 
     BlockOutput output_;
@@ -360,6 +349,17 @@ QString TableNumberText(const TableNumber& number) {
     return text;
 }
 
+QString CsvQuoted(const QString& text) {
+    const bool needsQuotes =
+        text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
+    if (!needsQuotes) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
 std::unique_ptr<TableWriter> TableWriter::Create(DataTableFormat format,
                                                  std::vector<TableColumn> columns,
                                                  const QString& sheetName, QIODevice& device) {
@@ -376,7 +376,7 @@ std::unique_ptr<TableWriter> TableWriter::Create(DataTableFormat format,
 
 QString WriteFileWhole(const QString& path, const std::function<QString(QIODevice&)>& write,
                        int language) {
-    const FileOutcome written = WriteFileAtomically(language, path, write);
+    const Outcome written = WriteFileAtomically(language, path, write);
     return written.ok ? QString() : written.message;
 }
 

@@ -33,6 +33,10 @@ using TableRow = std::vector<TableCell>;
 // separator, whatever the system's, so that CSV and JSON stay machine-readable.
 QString TableNumberText(const TableNumber& number);
 
+// A CSV field: the text as it is, or in double quotes (quotes inside doubled) when it holds a
+// comma, a quote or a line break. Every table the program writes as CSV quotes this way.
+QString CsvQuoted(const QString& text);
+
 // Writes rows as they come (CSV, JSON) or keeps them until Finish (XLSX) into the device.
 class TableWriter {
 public:

@@ -3,6 +3,7 @@
 #include "data/number_format.h"
 #include "data/number_parsing.h"
 #include "data/text_routines.h"
+#include "report/erosion_categories.h"
 #include "sensitivity_model.h"
 
 #include <QStringList>
@@ -171,13 +172,6 @@ std::optional<InputRange> ParseRange(const QString& text, const BasinState& base
                     .arg(name);
     }
     return range;
-}
-
-QString RangeValuesText(const InputRange& range) {
-    const auto number = [](long double v) { return FormatGeneral(v, 15, u'.'); };
-    return range.triangular
-               ? number(range.min) + u':' + number(range.mode) + u':' + number(range.max)
-               : number(range.min) + u':' + number(range.max);
 }
 
 void PutRange(std::vector<InputRange>& ranges, const InputRange& range) {

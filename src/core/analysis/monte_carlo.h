@@ -40,7 +40,6 @@ std::optional<InputRange> ParseRangeValues(InputTag tag, const QString& text);
 // return period, numbers out of order).
 std::optional<InputRange> ParseRange(const QString& text, const BasinState& base, int language,
                                      QString& error);
-QString RangeValuesText(const InputRange& range); // "0.8:1:1.2"
 // Replaces the range of the same input or adds it.
 void PutRange(std::vector<InputRange>& ranges, const InputRange& range);
 

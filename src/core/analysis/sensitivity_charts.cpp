@@ -2,6 +2,7 @@
 
 #include "data/number_format.h"
 #include "data/text_routines.h"
+#include "report/erosion_categories.h"
 #include "sensitivity_model.h"
 
 #include <QBuffer>
@@ -71,14 +72,14 @@ HistogramChartData HistogramChartFor(const MonteCarloOutcome& outcome, int langu
             .arg(outcome.histogramValues.size());
     data.axisLabel = unit.isEmpty() ? symbol : symbol + QStringLiteral(" (") + unit + u')';
     BinValues(outcome.histogramValues, bins, data);
-    const auto& bounds = index == Result::Z ? ErosionCategoryBounds : SpecificLossCategoryBounds;
-    const QStringList names{QStringLiteral("V"), QStringLiteral("IV"), QStringLiteral("III"),
-                            QStringLiteral("II"), QStringLiteral("I")};
+    // The bounds in the width the computation uses (0.7 as a double lies below 0.7L).
+    const auto& bounds =
+        (index == Result::Z ? ErosionCoefficientBounds() : SpecificLossBounds()).lower;
     const double infinity = std::numeric_limits<double>::infinity();
     for (int i = 0; i < 5; ++i) {
         data.bands.push_back({i == 0 ? -infinity : static_cast<double>(bounds[i - 1]),
-                              i == 4 ? infinity : static_cast<double>(bounds[i]), names[i],
-                              CategoryColours[4 - i]});
+                              i == 4 ? infinity : static_cast<double>(bounds[i]),
+                              CategoryNumeral(5 - i), CategoryColours[4 - i]});
     }
     for (const ResultSummary& s : outcome.summaries) {
         if (s.result == index && s.base) {

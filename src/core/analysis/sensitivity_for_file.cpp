@@ -125,12 +125,12 @@ ResultsRun SensitivityForFile(const SensitivityRequest& request) {
 
     if (request.outputPath.isEmpty()) {
         run.standardOutput = TablesCsv(tables);
-    } else if (const FileOutcome written = WriteTables(request.outputPath, tables, language);
+    } else if (const Outcome written = WriteTables(request.outputPath, tables, language);
                !written.ok) {
         return Refuse(SensitivityNotWritten, written.message);
     }
     if (!request.pngPath.isEmpty()) {
-        const FileOutcome written =
+        const Outcome written =
             WriteAnalysisFile(request.pngPath, ChartPng(PictureSize, picture), language);
         if (!written.ok) {
             run.exitCode = SensitivityNotWritten;

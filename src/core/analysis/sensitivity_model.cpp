@@ -96,24 +96,6 @@ std::optional<InputTag> InputForSymbol(const QString& text) {
     return std::nullopt;
 }
 
-int ErosionCategory(long double z) {
-    for (int i = 3; i >= 0; --i) {
-        if (z > ErosionCategoryBounds[i]) {
-            return 4 - i;
-        }
-    }
-    return 5;
-}
-
-int SpecificLossCategory(long double specificLoss) {
-    for (int i = 3; i >= 0; --i) {
-        if (specificLoss > SpecificLossCategoryBounds[i]) {
-            return 4 - i;
-        }
-    }
-    return 5;
-}
-
 BasinEvaluator::BasinEvaluator(const BasinState& base)
     : base_(base), work_(base),
       returnPeriodPosition_(ReturnPeriodPosition(std::llround(base.InputValues[Input::Up]))) {}

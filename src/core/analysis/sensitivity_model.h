@@ -35,15 +35,6 @@ QString SensitivityResultUnit(ResultIndex index);
 // SumL, "Suma L"), in any case.
 std::optional<InputTag> InputForSymbol(const QString& text);
 
-// Erosion category (1 = I ... 5 = V) of a Z value and of a specific soil loss in m³/km² a year,
-// by the bounds the report's interpretation uses ("above" is strictly greater).
-int ErosionCategory(long double z);
-int SpecificLossCategory(long double specificLoss);
-// The lower bounds of categories IV, III, II and I, ascending, in the width the computation
-// uses (0.7 as a double lies below 0.7 as a long double).
-inline constexpr std::array<long double, 4> ErosionCategoryBounds{0.2L, 0.4L, 0.7L, 1.0L};
-inline constexpr std::array<long double, 4> SpecificLossCategoryBounds{500, 1000, 1500, 3000};
-
 // Computes the basin again with some inputs changed, leaving the basin itself alone. The
 // working copy is kept between evaluations, so evaluating allocates nothing beyond what the
 // computation itself does.

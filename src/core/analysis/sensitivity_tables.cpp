@@ -4,7 +4,9 @@
 #include "automation/xlsx_package.h"
 #include "data/number_format.h"
 #include "data/text_routines.h"
+#include "data_table.h"
 #include "files/atomic_write.h"
+#include "report/erosion_categories.h"
 #include "sensitivity_model.h"
 
 #include <QFileInfo>
@@ -13,9 +15,6 @@
 namespace korbal {
 
 namespace {
-
-const QStringList CategoryNames{QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"),
-                                QStringLiteral("IV"), QStringLiteral("V")};
 
 CellValue Number(std::optional<long double> value) {
     if (!value || !std::isfinite(*value)) {
@@ -32,11 +31,7 @@ QString CsvField(const CellValue& cell) {
     if (const auto* number = std::get_if<double>(&cell)) {
         return FormatGeneral(*number, 15, u'.');
     }
-    QString text = std::get<QString>(cell);
-    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n')) {
-        text = u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-    }
-    return text;
+    return CsvQuoted(std::get<QString>(cell));
 }
 
 QString TabField(const CellValue& cell) {
@@ -160,7 +155,7 @@ std::vector<AnalysisTable> MonteCarloSheets(const MonteCarloOutcome& outcome, in
         const double runs = static_cast<double>(std::max(1LL, outcome.settings.runs));
         for (int c = 1; c <= 6; ++c) {
             const int slot = c % 6; // I..V, then the draws not computed
-            std::vector<CellValue> row{c <= 5 ? CategoryNames[c - 1] : NotComputedText(language)};
+            std::vector<CellValue> row{c <= 5 ? CategoryNumeral(c) : NotComputedText(language)};
             if (outcome.hasErosionCategories) {
                 row.push_back(outcome.erosionCategories[slot] / runs * 100);
             }
@@ -192,13 +187,13 @@ std::optional<QByteArray> TablesXlsx(const std::vector<AnalysisTable>& tables, i
         if (empty) {
             return true;
         }
-        const OfficeStatus status = sheet->Cells(row, column, value);
+        const Outcome status = sheet->Cells(row, column, value);
         if (!status.ok) {
             error = status.message;
         }
         return status.ok;
     };
-    const OfficeStatus named = sheet->Name(
+    const Outcome named = sheet->Name(
         PickText(language, QStringLiteral("Osjetljivost"), QStringLiteral("Sensitivity")));
     if (!named.ok) {
         error = named.message;
@@ -241,18 +236,17 @@ std::optional<TableFormat> TableFormatFor(const QString& path) {
     return std::nullopt;
 }
 
-FileOutcome WriteAnalysisFile(const QString& path, const QByteArray& bytes, int language) {
+Outcome WriteAnalysisFile(const QString& path, const QByteArray& bytes, int language) {
     return WriteFileAtomically(language, path, bytes);
 }
 
-FileOutcome WriteTables(const QString& path, const std::vector<AnalysisTable>& tables,
-                        int language) {
+Outcome WriteTables(const QString& path, const std::vector<AnalysisTable>& tables, int language) {
     const std::optional<TableFormat> format = TableFormatFor(path);
     if (format == TableFormat::Xlsx) {
         QString error;
         const std::optional<QByteArray> bytes = TablesXlsx(tables, language, error);
         if (!bytes) {
-            return FileOutcome::Failure(error);
+            return Outcome::Failure(error);
         }
         return WriteAnalysisFile(path, *bytes, language);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "automation/cell_value.h"
-#include "basin_file/file_outcome.h"
+#include "data/outcome.h"
 #include "monte_carlo.h"
 #include "sensitivity_one_at_a_time.h"
 
@@ -42,8 +42,7 @@ std::optional<TableFormat> TableFormatFor(const QString& path);
 
 // Writes the bytes whole or not at all (WriteFileAtomically); the message names the file and
 // the reason.
-FileOutcome WriteAnalysisFile(const QString& path, const QByteArray& bytes, int language);
-FileOutcome WriteTables(const QString& path, const std::vector<AnalysisTable>& tables,
-                        int language);
+Outcome WriteAnalysisFile(const QString& path, const QByteArray& bytes, int language);
+Outcome WriteTables(const QString& path, const std::vector<AnalysisTable>& tables, int language);
 
 } // namespace korbal

@@ -40,11 +40,10 @@ void CallLog::FailCall(int number, const QString& message) {
     failures_[number] = message;
 }
 
-OfficeStatus CallLog::Record(const QString& member, const QVariantList& arguments) {
+Outcome CallLog::Record(const QString& member, const QVariantList& arguments) {
     calls_.push_back({member, arguments});
     const auto failure = failures_.find(static_cast<int>(calls_.size()));
-    return failure == failures_.end() ? OfficeStatus::Success()
-                                      : OfficeStatus::Failure(failure->second);
+    return failure == failures_.end() ? Outcome::Success() : Outcome::Failure(failure->second);
 }
 
 QStringList CallLog::Texts() const {

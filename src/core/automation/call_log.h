@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office_status.h"
+#include "data/outcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +28,7 @@ public:
     void FailCall(int number, const QString& message);
 
     // Logs the call and tells how it ended.
-    OfficeStatus Record(const QString& member, const QVariantList& arguments = {});
+    Outcome Record(const QString& member, const QVariantList& arguments = {});
 
     const std::vector<OfficeCall>& Calls() const { return calls_; }
     QStringList Texts() const;

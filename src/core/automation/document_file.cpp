@@ -29,9 +29,9 @@ QString FileNameTitle(const QString& title) {
 
 } // namespace
 
-OfficeStatus WriteDocumentFile(int language, const QString& path, const QByteArray& bytes) {
-    const FileOutcome written = WriteFileAtomically(language, path, bytes);
-    return written.ok ? OfficeStatus::Success() : OfficeStatus::Failure(written.message);
+Outcome WriteDocumentFile(int language, const QString& path, const QByteArray& bytes) {
+    const Outcome written = WriteFileAtomically(language, path, bytes);
+    return written.ok ? Outcome::Success() : Outcome::Failure(written.message);
 }
 
 QString FreeDocumentPath(const QString& directory, const QString& title, const QString& extension) {
@@ -52,24 +52,23 @@ QString FreeDocumentPath(const QString& directory, const QString& title, const Q
     return path;
 }
 
-OfficeStatus ShowDocument(int language, DocumentLauncher& launcher, const QString& directory,
-                          const QString& title, const QString& extension, const QByteArray& bytes) {
-    const FileOutcome folder = EnsurePrivateFolder(language, directory);
+Outcome ShowDocument(int language, DocumentLauncher& launcher, const QString& directory,
+                     const QString& title, const QString& extension, const QByteArray& bytes) {
+    const Outcome folder = EnsurePrivateFolder(language, directory);
     if (!folder.ok) {
-        return OfficeStatus::Failure(folder.message);
+        return Outcome::Failure(folder.message);
     }
     // Only this user may read a shown document, and it never replaces a file already there.
     const QString path = FreeDocumentPath(directory, title, extension);
-    const FileOutcome written =
+    const Outcome written =
         WriteFileAtomically(language, path, bytes, {.ownerOnly = true, .mustBeNew = true});
     if (!written.ok) {
-        return OfficeStatus::Failure(written.message);
+        return Outcome::Failure(written.message);
     }
     if (!launcher.Open(path)) {
-        return OfficeStatus::Failure(
-            NoApplicationMessage(language, QDir::toNativeSeparators(path)));
+        return Outcome::Failure(NoApplicationMessage(language, QDir::toNativeSeparators(path)));
     }
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
 } // namespace korbal

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "document_launcher.h"
-#include "office_status.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,7 +9,7 @@
 namespace korbal {
 
 // Writes the bytes atomically: a failure leaves the previous file (or none) and says why.
-OfficeStatus WriteDocumentFile(int language, const QString& path, const QByteArray& bytes);
+Outcome WriteDocumentFile(int language, const QString& path, const QByteArray& bytes);
 
 // A file name in directory that no file has yet: "Korbal - title.extension", then with " (2)",
 // " (3)" and so on. The title is cut short and loses the characters file names may not hold on
@@ -19,7 +19,7 @@ QString FreeDocumentPath(const QString& directory, const QString& title, const Q
 // Keeps the bytes in a new file, readable by the user alone, of directory (a folder only the user
 // may enter, see EnsurePrivateFolder) and asks the launcher to open it. When nothing
 // opens it the error names the file, so the user can still find the document.
-OfficeStatus ShowDocument(int language, DocumentLauncher& launcher, const QString& directory,
-                          const QString& title, const QString& extension, const QByteArray& bytes);
+Outcome ShowDocument(int language, DocumentLauncher& launcher, const QString& directory,
+                     const QString& title, const QString& extension, const QByteArray& bytes);
 
 } // namespace korbal

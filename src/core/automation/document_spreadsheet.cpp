@@ -13,30 +13,29 @@ DocumentSpreadsheet::DocumentSpreadsheet(int language, DocumentLauncher& launche
 DocumentSpreadsheet::DocumentSpreadsheet(int language, const QString& outputPath)
     : language_(language), outputPath_(outputPath) {}
 
-OfficeStatus DocumentSpreadsheet::WorkbooksAdd() {
+Outcome DocumentSpreadsheet::WorkbooksAdd() {
     workbooks_.push_back(std::make_unique<DocumentWorkbook>(language_));
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
 OfficeResult<Workbook*> DocumentSpreadsheet::Workbooks(int index) {
     if (workbooks_.empty()) {
-        return OfficeResult<Workbook*>::Failure(
-            OfficeStatus::Failure(NoWorkbookMessage(language_)));
+        return OfficeResult<Workbook*>::Failure(Outcome::Failure(NoWorkbookMessage(language_)));
     }
     if (index < 1 || index > static_cast<int>(workbooks_.size())) {
-        return OfficeResult<Workbook*>::Failure(OfficeStatus::Failure(InvalidArgumentMessage(
+        return OfficeResult<Workbook*>::Failure(Outcome::Failure(InvalidArgumentMessage(
             language_, QStringLiteral("Workbooks"), QString::number(index))));
     }
     return OfficeResult<Workbook*>::Success(workbooks_[static_cast<size_t>(index - 1)].get());
 }
 
-OfficeStatus DocumentSpreadsheet::Visible(bool visible) {
+Outcome DocumentSpreadsheet::Visible(bool visible) {
     // Hiding has nothing to act on: a workbook, once opened, is the suite's.
     if (!visible) {
-        return OfficeStatus::Success();
+        return Outcome::Success();
     }
     if (workbooks_.empty()) {
-        return OfficeStatus::Failure(NoWorkbookMessage(language_));
+        return Outcome::Failure(NoWorkbookMessage(language_));
     }
     if (launcher_ == nullptr) {
         return WriteTo(outputPath_);
@@ -45,26 +44,26 @@ OfficeStatus DocumentSpreadsheet::Visible(bool visible) {
         const DocumentWorkbook& workbook = *workbooks_[shown_++];
         const OfficeResult<QByteArray> packed = PackXlsx(workbook, PackageKind::Template);
         if (!packed.status.ok) {
-            return OfficeStatus::Failure(
+            return Outcome::Failure(
                 WriteFailedMessage(language_, directory_, packed.status.message));
         }
-        OfficeStatus shown =
+        Outcome shown =
             ShowDocument(language_, *launcher_, directory_, workbook.Sheets().front()->SheetName(),
                          QStringLiteral("xltx"), packed.value);
         if (!shown.ok) {
             return shown;
         }
     }
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentSpreadsheet::WriteTo(const QString& path) const {
+Outcome DocumentSpreadsheet::WriteTo(const QString& path) const {
     if (workbooks_.empty()) {
-        return OfficeStatus::Failure(NoWorkbookMessage(language_));
+        return Outcome::Failure(NoWorkbookMessage(language_));
     }
     const OfficeResult<QByteArray> packed = PackXlsx(*workbooks_.back(), PackageKind::Document);
     if (!packed.status.ok) {
-        return OfficeStatus::Failure(WriteFailedMessage(language_, path, packed.status.message));
+        return Outcome::Failure(WriteFailedMessage(language_, path, packed.status.message));
     }
     return WriteDocumentFile(language_, path, packed.value);
 }

@@ -21,12 +21,12 @@ public:
     // command line, where there is no desktop to show it on.
     DocumentSpreadsheet(int language, const QString& outputPath);
 
-    OfficeStatus WorkbooksAdd() override;
+    Outcome WorkbooksAdd() override;
     OfficeResult<Workbook*> Workbooks(int index) override;
-    OfficeStatus Visible(bool visible) override;
+    Outcome Visible(bool visible) override;
 
     // Writes the last workbook added to path as an .xlsx.
-    OfficeStatus WriteTo(const QString& path) const;
+    Outcome WriteTo(const QString& path) const;
 
 private:
     int language_;

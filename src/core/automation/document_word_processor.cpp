@@ -38,84 +38,83 @@ const WordDocument* DocumentWordProcessor::ActiveDocument() const {
     return documents_.empty() ? nullptr : &documents_.back();
 }
 
-OfficeStatus DocumentWordProcessor::FileNew() {
+Outcome DocumentWordProcessor::FileNew() {
     documents_.emplace_back();
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWordProcessor::Insert(const QString& text) {
+Outcome DocumentWordProcessor::Insert(const QString& text) {
     WordDocument* document = Active();
     if (document == nullptr) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     if (const auto bad = FirstUnwritableCharacter(text)) {
-        return OfficeStatus::Failure(
+        return Outcome::Failure(
             UnwritableCharacterMessage(language_, QStringLiteral("Insert"), *bad));
     }
     document->Insert(text);
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWordProcessor::CenterPara() {
+Outcome DocumentWordProcessor::CenterPara() {
     WordDocument* document = Active();
     if (document == nullptr) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     document->SetAlignment(Alignment::Center);
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWordProcessor::LeftPara() {
+Outcome DocumentWordProcessor::LeftPara() {
     WordDocument* document = Active();
     if (document == nullptr) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     document->SetAlignment(Alignment::Left);
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWordProcessor::FontSize(int points) {
+Outcome DocumentWordProcessor::FontSize(int points) {
     WordDocument* document = Active();
     if (document == nullptr) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     if (points < SmallestPoints || points > LargestPoints) {
-        return OfficeStatus::Failure(
+        return Outcome::Failure(
             InvalidArgumentMessage(language_, QStringLiteral("FontSize"), QString::number(points)));
     }
     document->Format().points = points;
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWordProcessor::Font(const QString& name) {
+Outcome DocumentWordProcessor::Font(const QString& name) {
     WordDocument* document = Active();
     if (document == nullptr) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     if (name.trimmed().isEmpty() || name.contains(u'\t') || name.contains(u'\r') ||
         name.contains(u'\n') || FirstUnwritableCharacter(name)) {
-        return OfficeStatus::Failure(
-            InvalidArgumentMessage(language_, QStringLiteral("Font"), name));
+        return Outcome::Failure(InvalidArgumentMessage(language_, QStringLiteral("Font"), name));
     }
     document->Format().font = name;
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWordProcessor::Bold(bool on) {
+Outcome DocumentWordProcessor::Bold(bool on) {
     WordDocument* document = Active();
     if (document == nullptr) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     document->Format().bold = on;
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
 // Subscript and superscript exclude each other: turning one on turns the other off, and turning
 // one off leaves the other as it was.
-OfficeStatus DocumentWordProcessor::SetPosition(VerticalPosition position, bool on) {
+Outcome DocumentWordProcessor::SetPosition(VerticalPosition position, bool on) {
     WordDocument* document = Active();
     if (document == nullptr) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     VerticalPosition& current = document->Format().position;
     if (on) {
@@ -123,43 +122,43 @@ OfficeStatus DocumentWordProcessor::SetPosition(VerticalPosition position, bool 
     } else if (current == position) {
         current = VerticalPosition::Baseline;
     }
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWordProcessor::Subscript(bool on) {
+Outcome DocumentWordProcessor::Subscript(bool on) {
     return SetPosition(VerticalPosition::Subscript, on);
 }
 
-OfficeStatus DocumentWordProcessor::Superscript(bool on) {
+Outcome DocumentWordProcessor::Superscript(bool on) {
     return SetPosition(VerticalPosition::Superscript, on);
 }
 
-OfficeStatus DocumentWordProcessor::FormatParagraph(const QString& leftIndent) {
+Outcome DocumentWordProcessor::FormatParagraph(const QString& leftIndent) {
     WordDocument* document = Active();
     if (document == nullptr) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     const std::optional<int> twips = ParseLengthTwips(leftIndent);
     if (!twips) {
-        return OfficeStatus::Failure(
+        return Outcome::Failure(
             InvalidArgumentMessage(language_, QStringLiteral("FormatParagraph"), leftIndent));
     }
     document->SetLeftIndent(*twips);
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWordProcessor::StartOfDocument() {
+Outcome DocumentWordProcessor::StartOfDocument() {
     WordDocument* document = Active();
     if (document == nullptr) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     document->GoToStart();
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWordProcessor::AppShow() {
+Outcome DocumentWordProcessor::AppShow() {
     if (documents_.empty()) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     if (launcher_ == nullptr) {
         return WriteTo(outputPath_);
@@ -169,26 +168,26 @@ OfficeStatus DocumentWordProcessor::AppShow() {
         const WordDocument& document = documents_[shown_++];
         const OfficeResult<QByteArray> packed = PackDocx(document, PackageKind::Template);
         if (!packed.status.ok) {
-            return OfficeStatus::Failure(
+            return Outcome::Failure(
                 WriteFailedMessage(language_, directory_, packed.status.message));
         }
-        OfficeStatus shown = ShowDocument(language_, *launcher_, directory_, Title(document),
-                                          QStringLiteral("dotx"), packed.value);
+        Outcome shown = ShowDocument(language_, *launcher_, directory_, Title(document),
+                                     QStringLiteral("dotx"), packed.value);
         if (!shown.ok) {
             return shown;
         }
     }
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWordProcessor::WriteTo(const QString& path) const {
+Outcome DocumentWordProcessor::WriteTo(const QString& path) const {
     const WordDocument* document = ActiveDocument();
     if (document == nullptr) {
-        return OfficeStatus::Failure(NoDocumentMessage(language_));
+        return Outcome::Failure(NoDocumentMessage(language_));
     }
     const OfficeResult<QByteArray> packed = PackDocx(*document, PackageKind::Document);
     if (!packed.status.ok) {
-        return OfficeStatus::Failure(WriteFailedMessage(language_, path, packed.status.message));
+        return Outcome::Failure(WriteFailedMessage(language_, path, packed.status.message));
     }
     return WriteDocumentFile(language_, path, packed.value);
 }

@@ -20,27 +20,27 @@ public:
     // command line, where there is no desktop to show it on.
     DocumentWordProcessor(int language, const QString& outputPath);
 
-    OfficeStatus FileNew() override;
-    OfficeStatus Insert(const QString& text) override;
-    OfficeStatus CenterPara() override;
-    OfficeStatus LeftPara() override;
-    OfficeStatus FontSize(int points) override;
-    OfficeStatus Font(const QString& name) override;
-    OfficeStatus Bold(bool on) override;
-    OfficeStatus Subscript(bool on) override;
-    OfficeStatus Superscript(bool on) override;
-    OfficeStatus FormatParagraph(const QString& leftIndent) override;
-    OfficeStatus StartOfDocument() override;
-    OfficeStatus AppShow() override;
+    Outcome FileNew() override;
+    Outcome Insert(const QString& text) override;
+    Outcome CenterPara() override;
+    Outcome LeftPara() override;
+    Outcome FontSize(int points) override;
+    Outcome Font(const QString& name) override;
+    Outcome Bold(bool on) override;
+    Outcome Subscript(bool on) override;
+    Outcome Superscript(bool on) override;
+    Outcome FormatParagraph(const QString& leftIndent) override;
+    Outcome StartOfDocument() override;
+    Outcome AppShow() override;
 
     // Writes the active document to path as a .docx.
-    OfficeStatus WriteTo(const QString& path) const;
+    Outcome WriteTo(const QString& path) const;
     // The active document, or null before FileNew.
     const WordDocument* ActiveDocument() const;
 
 private:
     WordDocument* Active() { return documents_.empty() ? nullptr : &documents_.back(); }
-    OfficeStatus SetPosition(VerticalPosition position, bool on);
+    Outcome SetPosition(VerticalPosition position, bool on);
 
     int language_;
     DocumentLauncher* launcher_ = nullptr;

@@ -21,7 +21,7 @@ DocumentWorkbook::DocumentWorkbook(int language) : language_(language) {
 
 OfficeResult<Worksheet*> DocumentWorkbook::Worksheets(int index) {
     if (index < 1 || index > static_cast<int>(sheets_.size())) {
-        return OfficeResult<Worksheet*>::Failure(OfficeStatus::Failure(InvalidArgumentMessage(
+        return OfficeResult<Worksheet*>::Failure(Outcome::Failure(InvalidArgumentMessage(
             language_, QStringLiteral("Worksheets"), QString::number(index))));
     }
     return OfficeResult<Worksheet*>::Success(sheets_[static_cast<size_t>(index - 1)].get());

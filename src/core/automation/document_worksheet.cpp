@@ -33,35 +33,34 @@ bool IsValidSheetName(const QString& name) {
 DocumentWorksheet::DocumentWorksheet(int language, QString name, NameCheck nameIsFree)
     : language_(language), name_(std::move(name)), nameIsFree_(std::move(nameIsFree)) {}
 
-OfficeStatus DocumentWorksheet::Name(const QString& name) {
+Outcome DocumentWorksheet::Name(const QString& name) {
     if (!IsValidSheetName(name) || !nameIsFree_(*this, name)) {
-        return OfficeStatus::Failure(
-            InvalidArgumentMessage(language_, QStringLiteral("Name"), name));
+        return Outcome::Failure(InvalidArgumentMessage(language_, QStringLiteral("Name"), name));
     }
     name_ = name;
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
-OfficeStatus DocumentWorksheet::Cells(int row, int column, const CellValue& value) {
+Outcome DocumentWorksheet::Cells(int row, int column, const CellValue& value) {
     if (row < 1 || row > LastRow || column < 1 || column > LastColumn) {
-        return OfficeStatus::Failure(InvalidArgumentMessage(
+        return Outcome::Failure(InvalidArgumentMessage(
             language_, QStringLiteral("Cells"), QStringLiteral("%1, %2").arg(row).arg(column)));
     }
     if (const auto* text = std::get_if<QString>(&value)) {
         if (const auto bad = FirstUnwritableCharacter(*text)) {
-            return OfficeStatus::Failure(
+            return Outcome::Failure(
                 UnwritableCharacterMessage(language_, QStringLiteral("Cells"), *bad));
         }
         if (text->size() > LongestCellText) {
-            return OfficeStatus::Failure(InvalidArgumentMessage(
-                language_, QStringLiteral("Cells"), text->left(20) + QStringLiteral("…")));
+            return Outcome::Failure(InvalidArgumentMessage(language_, QStringLiteral("Cells"),
+                                                           text->left(20) + QStringLiteral("…")));
         }
     } else if (!std::isfinite(std::get<double>(value))) {
-        return OfficeStatus::Failure(InvalidArgumentMessage(
-            language_, QStringLiteral("Cells"), QString::number(std::get<double>(value))));
+        return Outcome::Failure(InvalidArgumentMessage(language_, QStringLiteral("Cells"),
+                                                       QString::number(std::get<double>(value))));
     }
     cells_[{row, column}] = value;
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
 } // namespace korbal

@@ -17,8 +17,8 @@ public:
 
     DocumentWorksheet(int language, QString name, NameCheck nameIsFree);
 
-    OfficeStatus Name(const QString& name) override;
-    OfficeStatus Cells(int row, int column, const CellValue& value) override;
+    Outcome Name(const QString& name) override;
+    Outcome Cells(int row, int column, const CellValue& value) override;
 
     const QString& SheetName() const { return name_; }
     // The cells by (row, column), both from 1.

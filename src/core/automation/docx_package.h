@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office_status.h"
+#include "office_result.h"
 #include "package_kind.h"
 #include "word_document.h"
 

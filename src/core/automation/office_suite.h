@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office_status.h"
+#include "office_result.h"
 #include "spreadsheet.h"
 #include "word_processor.h"
 

@@ -7,15 +7,14 @@ namespace korbal {
 
 OfficeResult<std::unique_ptr<WordProcessor>> RecordingOffice::StartWordProcessor() {
     using Result = OfficeResult<std::unique_ptr<WordProcessor>>;
-    OfficeStatus status = log_.Record(QStringLiteral("Start"), {QStringLiteral("Word.Basic")});
+    Outcome status = log_.Record(QStringLiteral("Start"), {QStringLiteral("Word.Basic")});
     return status.ok ? Result::Success(std::make_unique<RecordingWordProcessor>(log_))
                      : Result::Failure(std::move(status));
 }
 
 OfficeResult<std::unique_ptr<Spreadsheet>> RecordingOffice::StartSpreadsheet() {
     using Result = OfficeResult<std::unique_ptr<Spreadsheet>>;
-    OfficeStatus status =
-        log_.Record(QStringLiteral("Start"), {QStringLiteral("Excel.Application")});
+    Outcome status = log_.Record(QStringLiteral("Start"), {QStringLiteral("Excel.Application")});
     return status.ok ? Result::Success(std::make_unique<RecordingSpreadsheet>(log_))
                      : Result::Failure(std::move(status));
 }

@@ -12,13 +12,13 @@ class RecordingSpreadsheet : public Spreadsheet {
 public:
     explicit RecordingSpreadsheet(CallLog& log) : log_(log), workbook_(log) {}
 
-    OfficeStatus WorkbooksAdd() override { return log_.Record(QStringLiteral("Workbooks.Add")); }
+    Outcome WorkbooksAdd() override { return log_.Record(QStringLiteral("Workbooks.Add")); }
     OfficeResult<Workbook*> Workbooks(int index) override {
-        OfficeStatus status = log_.Record(QStringLiteral("Workbooks"), {index});
+        Outcome status = log_.Record(QStringLiteral("Workbooks"), {index});
         return status.ok ? OfficeResult<Workbook*>::Success(&workbook_)
                          : OfficeResult<Workbook*>::Failure(std::move(status));
     }
-    OfficeStatus Visible(bool visible) override {
+    Outcome Visible(bool visible) override {
         return log_.Record(QStringLiteral("Visible"), {visible});
     }
 

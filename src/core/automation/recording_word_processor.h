@@ -10,32 +10,28 @@ class RecordingWordProcessor : public WordProcessor {
 public:
     explicit RecordingWordProcessor(CallLog& log) : log_(log) {}
 
-    OfficeStatus FileNew() override { return log_.Record(QStringLiteral("FileNew")); }
-    OfficeStatus Insert(const QString& text) override {
+    Outcome FileNew() override { return log_.Record(QStringLiteral("FileNew")); }
+    Outcome Insert(const QString& text) override {
         return log_.Record(QStringLiteral("Insert"), {text});
     }
-    OfficeStatus CenterPara() override { return log_.Record(QStringLiteral("CenterPara")); }
-    OfficeStatus LeftPara() override { return log_.Record(QStringLiteral("LeftPara")); }
-    OfficeStatus FontSize(int points) override {
+    Outcome CenterPara() override { return log_.Record(QStringLiteral("CenterPara")); }
+    Outcome LeftPara() override { return log_.Record(QStringLiteral("LeftPara")); }
+    Outcome FontSize(int points) override {
         return log_.Record(QStringLiteral("FontSize"), {points});
     }
-    OfficeStatus Font(const QString& name) override {
+    Outcome Font(const QString& name) override {
         return log_.Record(QStringLiteral("Font"), {name});
     }
-    OfficeStatus Bold(bool on) override { return log_.Record(QStringLiteral("Bold"), {on}); }
-    OfficeStatus Subscript(bool on) override {
-        return log_.Record(QStringLiteral("Subscript"), {on});
-    }
-    OfficeStatus Superscript(bool on) override {
+    Outcome Bold(bool on) override { return log_.Record(QStringLiteral("Bold"), {on}); }
+    Outcome Subscript(bool on) override { return log_.Record(QStringLiteral("Subscript"), {on}); }
+    Outcome Superscript(bool on) override {
         return log_.Record(QStringLiteral("Superscript"), {on});
     }
-    OfficeStatus FormatParagraph(const QString& leftIndent) override {
+    Outcome FormatParagraph(const QString& leftIndent) override {
         return log_.Record(QStringLiteral("FormatParagraph"), {leftIndent});
     }
-    OfficeStatus StartOfDocument() override {
-        return log_.Record(QStringLiteral("StartOfDocument"));
-    }
-    OfficeStatus AppShow() override { return log_.Record(QStringLiteral("AppShow")); }
+    Outcome StartOfDocument() override { return log_.Record(QStringLiteral("StartOfDocument")); }
+    Outcome AppShow() override { return log_.Record(QStringLiteral("AppShow")); }
 
 private:
     CallLog& log_;

@@ -12,7 +12,7 @@ public:
     explicit RecordingWorkbook(CallLog& log) : log_(log), sheet_(log) {}
 
     OfficeResult<Worksheet*> Worksheets(int index) override {
-        OfficeStatus status = log_.Record(QStringLiteral("Worksheets"), {index});
+        Outcome status = log_.Record(QStringLiteral("Worksheets"), {index});
         return status.ok ? OfficeResult<Worksheet*>::Success(&sheet_)
                          : OfficeResult<Worksheet*>::Failure(std::move(status));
     }

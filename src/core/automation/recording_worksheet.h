@@ -11,10 +11,10 @@ class RecordingWorksheet : public Worksheet {
 public:
     explicit RecordingWorksheet(CallLog& log) : log_(log) {}
 
-    OfficeStatus Name(const QString& name) override {
+    Outcome Name(const QString& name) override {
         return log_.Record(QStringLiteral("Name"), {name});
     }
-    OfficeStatus Cells(int row, int column, const CellValue& value) override {
+    Outcome Cells(int row, int column, const CellValue& value) override {
         const QVariant logged = std::holds_alternative<double>(value)
                                     ? QVariant(std::get<double>(value))
                                     : QVariant(std::get<QString>(value));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office_status.h"
+#include "office_result.h"
 #include "workbook.h"
 
 namespace korbal {
@@ -12,12 +12,12 @@ public:
     virtual ~Spreadsheet() = default;
 
     // Workbooks, then Add on its result: a new workbook with one worksheet.
-    virtual OfficeStatus WorkbooksAdd() = 0;
+    virtual Outcome WorkbooksAdd() = 0;
     // Workbooks read with an index (from 1). The workbook belongs to the application and lives
     // as long as it does.
     virtual OfficeResult<Workbook*> Workbooks(int index) = 0;
     // Showing the application shows its workbooks.
-    virtual OfficeStatus Visible(bool visible) = 0;
+    virtual Outcome Visible(bool visible) = 0;
 };
 
 } // namespace korbal

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office_status.h"
+#include "office_result.h"
 #include "worksheet.h"
 
 namespace korbal {

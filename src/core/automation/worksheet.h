@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cell_value.h"
-#include "office_status.h"
+#include "data/outcome.h"
 
 #include <QString>
 
@@ -13,9 +13,9 @@ public:
     virtual ~Worksheet() = default;
 
     // Renames the sheet.
-    virtual OfficeStatus Name(const QString& name) = 0;
+    virtual Outcome Name(const QString& name) = 0;
     // Writes a cell; row and column count from 1 (column 2 is B).
-    virtual OfficeStatus Cells(int row, int column, const CellValue& value) = 0;
+    virtual Outcome Cells(int row, int column, const CellValue& value) = 0;
 };
 
 } // namespace korbal

@@ -13,7 +13,7 @@ namespace {
 using Result = OfficeResult<QByteArray>;
 
 Result Failure(const QString& reason) {
-    return Result::Failure(OfficeStatus::Failure(reason));
+    return Result::Failure(Outcome::Failure(reason));
 }
 
 Result Failure(lxw_error error) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document_workbook.h"
-#include "office_status.h"
+#include "office_result.h"
 #include "package_kind.h"
 
 #include <QByteArray>

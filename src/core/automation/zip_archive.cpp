@@ -19,7 +19,7 @@ OfficeResult<QByteArray> ReadSource(zip_source_t* source) {
     zip_stat_t stat;
     if (zip_source_open(source) < 0) {
         return OfficeResult<QByteArray>::Failure(
-            OfficeStatus::Failure(Reason(zip_source_error(source))));
+            Outcome::Failure(Reason(zip_source_error(source))));
     }
     QByteArray bytes;
     if (zip_source_stat(source, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0) {
@@ -32,7 +32,7 @@ OfficeResult<QByteArray> ReadSource(zip_source_t* source) {
     zip_source_close(source);
     if (bytes.isEmpty()) {
         return OfficeResult<QByteArray>::Failure(
-            OfficeStatus::Failure(Reason(zip_source_error(source))));
+            Outcome::Failure(Reason(zip_source_error(source))));
     }
     return OfficeResult<QByteArray>::Success(bytes);
 }
@@ -49,7 +49,7 @@ OfficeResult<QByteArray> PackZip(const std::vector<ZipEntry>& entries) {
         const QString reason = Reason(&error);
         zip_source_free(target);
         zip_error_fini(&error);
-        return OfficeResult<QByteArray>::Failure(OfficeStatus::Failure(reason));
+        return OfficeResult<QByteArray>::Failure(Outcome::Failure(reason));
     }
     zip_error_fini(&error);
     // zip_close frees the archive's hold on the target; this one keeps it to read back.
@@ -65,14 +65,14 @@ OfficeResult<QByteArray> PackZip(const std::vector<ZipEntry>& entries) {
             zip_source_free(source);
             zip_discard(archive);
             zip_source_free(target);
-            return OfficeResult<QByteArray>::Failure(OfficeStatus::Failure(reason));
+            return OfficeResult<QByteArray>::Failure(Outcome::Failure(reason));
         }
     }
     if (zip_close(archive) < 0) {
         const QString reason = Reason(archive);
         zip_discard(archive);
         zip_source_free(target);
-        return OfficeResult<QByteArray>::Failure(OfficeStatus::Failure(reason));
+        return OfficeResult<QByteArray>::Failure(Outcome::Failure(reason));
     }
     OfficeResult<QByteArray> packed = ReadSource(target);
     zip_source_free(target);
@@ -90,7 +90,7 @@ OfficeResult<std::vector<ZipEntry>> UnpackZip(const QByteArray& archiveBytes) {
         const QString reason = Reason(&error);
         zip_source_free(source);
         zip_error_fini(&error);
-        return Result::Failure(OfficeStatus::Failure(reason));
+        return Result::Failure(Outcome::Failure(reason));
     }
     zip_error_fini(&error);
 
@@ -103,7 +103,7 @@ OfficeResult<std::vector<ZipEntry>> UnpackZip(const QByteArray& archiveBytes) {
             (file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0)) == nullptr) {
             const QString reason = Reason(archive);
             zip_discard(archive);
-            return Result::Failure(OfficeStatus::Failure(reason));
+            return Result::Failure(Outcome::Failure(reason));
         }
         QByteArray data(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
         const zip_int64_t read = zip_fread(file, data.data(), stat.size);
@@ -111,7 +111,7 @@ OfficeResult<std::vector<ZipEntry>> UnpackZip(const QByteArray& archiveBytes) {
         if (read != static_cast<zip_int64_t>(stat.size)) {
             const QString reason = Reason(archive);
             zip_discard(archive);
-            return Result::Failure(OfficeStatus::Failure(reason));
+            return Result::Failure(Outcome::Failure(reason));
         }
         entries.push_back({QString::fromUtf8(stat.name), data});
     }

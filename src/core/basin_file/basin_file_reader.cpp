@@ -229,26 +229,26 @@ QString ReadBasinContent(const QByteArray& bytes, BasinSnapshot& basin, int lang
 
 } // namespace
 
-FileOutcome ReadBasin(const QByteArray& bytes, BasinSnapshot& basin, int language) {
+Outcome ReadBasin(const QByteArray& bytes, BasinSnapshot& basin, int language) {
     const QString failure = ReadBasinContent(bytes, basin, language);
     if (failure.isEmpty()) {
-        return FileOutcome::Success();
+        return Outcome::Success();
     }
-    return FileOutcome::Failure(ReadErrorMessage(language) + u'\n' + failure.left(1).toUpper() +
-                                failure.mid(1) + u'.');
+    return Outcome::Failure(ReadErrorMessage(language) + u'\n' + failure.left(1).toUpper() +
+                            failure.mid(1) + u'.');
 }
 
-FileOutcome LoadBasinFile(const QString& path, BasinSnapshot& basin, int language) {
+Outcome LoadBasinFile(const QString& path, BasinSnapshot& basin, int language) {
     const FileBytes read = ReadRegularFile(language, path, MaxBasinFileSize);
     if (!read.outcome.ok) {
-        return FileOutcome::Failure(ReadErrorMessage(language) + u'\n' + read.outcome.message);
+        return Outcome::Failure(ReadErrorMessage(language) + u'\n' + read.outcome.message);
     }
     const QString failure = ReadBasinContent(read.bytes, basin, language);
     if (failure.isEmpty()) {
-        return FileOutcome::Success();
+        return Outcome::Success();
     }
-    return FileOutcome::Failure(ReadErrorMessage(language) + u'\n' +
-                                ReadFailureMessage(language, path, failure));
+    return Outcome::Failure(ReadErrorMessage(language) + u'\n' +
+                            ReadFailureMessage(language, path, failure));
 }
 
 } // namespace korbal

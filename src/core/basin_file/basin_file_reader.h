@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/basin_snapshot.h"
-#include "file_outcome.h"
+#include "data/outcome.h"
 
 #include <QByteArray>
 
@@ -11,8 +11,8 @@ namespace korbal {
 // shares and the emptied fields the selection does not need are set first; a failure stops
 // the reading and leaves what was read before it in place. Both the current layout and the
 // early one without header are read.
-FileOutcome ReadBasin(const QByteArray& bytes, BasinSnapshot& basin, int language);
+Outcome ReadBasin(const QByteArray& bytes, BasinSnapshot& basin, int language);
 
-FileOutcome LoadBasinFile(const QString& path, BasinSnapshot& basin, int language);
+Outcome LoadBasinFile(const QString& path, BasinSnapshot& basin, int language);
 
 } // namespace korbal

@@ -70,7 +70,7 @@ private:
     }
 
     void Refuse(const QString& label, const QString& character) {
-        failure_ = FileOutcome::Failure(
+        failure_ = Outcome::Failure(
             PickText(language_,
                      QStringLiteral("Tekst polja \"%1\" sadrzi znak \"%2\" koji se ne moze "
                                     "snimiti u fajl sliva. Ispravite tekst pa snimite ponovo.")
@@ -83,7 +83,7 @@ private:
 
     int language_;
     QByteArray bytes_;
-    FileOutcome failure_;
+    Outcome failure_;
 };
 
 } // namespace
@@ -158,17 +158,17 @@ EncodedBasin EncodeBasin(const BasinSnapshot& basin, int language) {
     return out.Result();
 }
 
-FileOutcome SaveBasinFile(const QString& path, const BasinSnapshot& basin, int language) {
+Outcome SaveBasinFile(const QString& path, const BasinSnapshot& basin, int language) {
     const EncodedBasin encoded = EncodeBasin(basin, language);
     if (!encoded.outcome.ok) {
         return encoded.outcome;
     }
-    const FileOutcome written = WriteFileAtomically(language, path, encoded.bytes);
+    const Outcome written = WriteFileAtomically(language, path, encoded.bytes);
     if (!written.ok) {
         // The program's sentence first, then which file and why.
-        return FileOutcome::Failure(SaveErrorMessage(language) + u'\n' + written.message);
+        return Outcome::Failure(SaveErrorMessage(language) + u'\n' + written.message);
     }
-    return FileOutcome::Success();
+    return Outcome::Success();
 }
 
 QString ProposedFileName(const QString& name, const QString& year) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/basin_snapshot.h"
-#include "file_outcome.h"
+#include "data/outcome.h"
 
 #include <QByteArray>
 #include <optional>
@@ -13,13 +13,13 @@ namespace korbal {
 // would come back altered.
 struct EncodedBasin {
     QByteArray bytes;
-    FileOutcome outcome;
+    Outcome outcome;
 };
 EncodedBasin EncodeBasin(const BasinSnapshot& basin, int language);
 
 // Writes atomically, so a failed save leaves the previous file as it was; the failure message is
 // the save error followed by the file and the reason.
-FileOutcome SaveBasinFile(const QString& path, const BasinSnapshot& basin, int language);
+Outcome SaveBasinFile(const QString& path, const BasinSnapshot& basin, int language);
 
 // The file name a save proposes: the trimmed name, " (year)" when there is a year, with the
 // characters file names may not hold replaced by "_".

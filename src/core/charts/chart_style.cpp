@@ -60,10 +60,10 @@ std::vector<double> NiceTicks(double low, double high, int count) {
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     const double fraction = raw / power;
     const double step = (fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10) * power;
-    // A hair of tolerance keeps the end ticks that rounding puts a trifle outside.
-    const double first = std::ceil(low / step - 1e-9) * step;
-    for (double t = first; t <= high + step * 1e-9; t += step) {
-        ticks.push_back(std::abs(t) < step * 1e-9 ? 0.0 : t);
+    // The slop keeps the end ticks that rounding puts a trifle outside, and shows 0 as 0.
+    const double first = std::ceil(low / step - TickSlop) * step;
+    for (double t = first; t <= high + step * TickSlop; t += step) {
+        ticks.push_back(std::abs(t) < step * TickSlop ? 0.0 : t);
     }
     return ticks;
 }

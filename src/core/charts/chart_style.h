@@ -42,6 +42,10 @@ QByteArray PngBytes(const QImage& image);
 // About `count` round tick values (1, 2 or 5 times a power of ten) covering [low, high].
 std::vector<double> NiceTicks(double low, double high, int count);
 
+// How far, in steps, a tick may stray past the axis's end and still be drawn: stepping by a
+// decimal step leaves rounding noise far below this, values a step apart are far above it.
+inline constexpr double TickSlop = 1e-9;
+
 // A round step near span / 5 for axis ticks: 1, 2 or 5 times a power of ten.
 double TickStep(double span);
 

@@ -116,7 +116,7 @@ void PaintHistogramChart(QPainter& painter, const QRectF& target, const Histogra
     const double firstTick = std::ceil(low / step);
     for (int i = 0; i <= 20; ++i) {
         const double v = (firstTick + i) * step;
-        if (v > high + step * 1e-9) {
+        if (v > high + step * charts::TickSlop) {
             break;
         }
         const double x = xOf(v);

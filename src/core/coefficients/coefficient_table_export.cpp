@@ -10,10 +10,10 @@ namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
 
-OfficeStatus WriteDocument(WordProcessor& word, int language, CoefficientTable table,
-                           const QStringList& fieldTexts) {
+Outcome WriteDocument(WordProcessor& word, int language, CoefficientTable table,
+                      const QStringList& fieldTexts) {
     // Each step runs only while the ones before it succeeded.
-    OfficeStatus status;
+    Outcome status;
     const auto step = [&status](auto&& call) {
         if (status.ok) {
             status = call();
@@ -41,9 +41,9 @@ OfficeStatus WriteDocument(WordProcessor& word, int language, CoefficientTable t
     return status;
 }
 
-OfficeStatus WriteWorkbook(Spreadsheet& excel, int language, CoefficientTable table,
-                           const QStringList& fieldTexts) {
-    if (OfficeStatus added = excel.WorkbooksAdd(); !added.ok) {
+Outcome WriteWorkbook(Spreadsheet& excel, int language, CoefficientTable table,
+                      const QStringList& fieldTexts) {
+    if (Outcome added = excel.WorkbooksAdd(); !added.ok) {
         return added;
     }
     const OfficeResult<Workbook*> book = excel.Workbooks(1);
@@ -55,50 +55,50 @@ OfficeStatus WriteWorkbook(Spreadsheet& excel, int language, CoefficientTable ta
         return sheet.status;
     }
     Worksheet& cells = *sheet.value;
-    if (OfficeStatus named = cells.Name(CoefficientEntryCaption(language)); !named.ok) {
+    if (Outcome named = cells.Name(CoefficientEntryCaption(language)); !named.ok) {
         return named;
     }
     for (int row = 1; row <= fieldTexts.size(); ++row) {
         const int sheetRow = row + 2; // two empty rows above the table
-        if (OfficeStatus s = cells.Cells(sheetRow, 1, CategoryText(language, table, row)); !s.ok) {
+        if (Outcome s = cells.Cells(sheetRow, 1, CategoryText(language, table, row)); !s.ok) {
             return s;
         }
         const QString& field = fieldTexts[row - 1];
         if (IsNonNegativeNumber(field)) {
             const double number = static_cast<double>(ParseNumber(TrimSpaces(field)));
-            if (OfficeStatus s = cells.Cells(sheetRow, 2, number); !s.ok) {
+            if (Outcome s = cells.Cells(sheetRow, 2, number); !s.ok) {
                 return s;
             }
         }
-        if (OfficeStatus s = cells.Cells(sheetRow, 3, QStringLiteral("%")); !s.ok) {
+        if (Outcome s = cells.Cells(sheetRow, 3, QStringLiteral("%")); !s.ok) {
             return s;
         }
     }
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
 } // namespace
 
-OfficeStatus ExportTableToWordProcessor(OfficeSuite& office, int language, CoefficientTable table,
-                                        const QStringList& fieldTexts) {
+Outcome ExportTableToWordProcessor(OfficeSuite& office, int language, CoefficientTable table,
+                                   const QStringList& fieldTexts) {
     OfficeResult<std::unique_ptr<WordProcessor>> word = office.StartWordProcessor();
     if (!word.status.ok) {
         return word.status;
     }
-    const OfficeStatus written = WriteDocument(*word.value, language, table, fieldTexts);
+    const Outcome written = WriteDocument(*word.value, language, table, fieldTexts);
     // What was written before a failure is still worth showing.
-    const OfficeStatus shown = word.value->AppShow();
+    const Outcome shown = word.value->AppShow();
     return written.ok ? shown : written;
 }
 
-OfficeStatus ExportTableToSpreadsheet(OfficeSuite& office, int language, CoefficientTable table,
-                                      const QStringList& fieldTexts) {
+Outcome ExportTableToSpreadsheet(OfficeSuite& office, int language, CoefficientTable table,
+                                 const QStringList& fieldTexts) {
     OfficeResult<std::unique_ptr<Spreadsheet>> excel = office.StartSpreadsheet();
     if (!excel.status.ok) {
         return excel.status;
     }
-    const OfficeStatus written = WriteWorkbook(*excel.value, language, table, fieldTexts);
-    const OfficeStatus shown = excel.value->Visible(true);
+    const Outcome written = WriteWorkbook(*excel.value, language, table, fieldTexts);
+    const Outcome shown = excel.value->Visible(true);
     return written.ok ? shown : written;
 }
 

@@ -10,12 +10,12 @@ namespace korbal {
 // The coefficient dialog's table in a new word-processor document: a bold title, then one
 // paragraph per category with the field's text as typed. The document is shown even when a
 // call failed on the way; the first failure is returned.
-OfficeStatus ExportTableToWordProcessor(OfficeSuite& office, int language, CoefficientTable table,
-                                        const QStringList& fieldTexts);
+Outcome ExportTableToWordProcessor(OfficeSuite& office, int language, CoefficientTable table,
+                                   const QStringList& fieldTexts);
 
 // The same table in a new workbook from sheet row 3: category, number (left empty when the
 // field holds no number >= 0), "%".
-OfficeStatus ExportTableToSpreadsheet(OfficeSuite& office, int language, CoefficientTable table,
-                                      const QStringList& fieldTexts);
+Outcome ExportTableToSpreadsheet(OfficeSuite& office, int language, CoefficientTable table,
+                                 const QStringList& fieldTexts);
 
 } // namespace korbal

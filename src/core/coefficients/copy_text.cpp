@@ -16,14 +16,16 @@ CopyText BuildCopyText(int language, CoefficientTable table, const QStringList& 
         if (!number) {
             QString label = CategoryLabel(language, table, row);
             label.chop(1); // the colon
-            return {QString(),
-                    PickText(language,
-                             QStringLiteral("Unesite broj za \"%1\" (procenat, ili ostavite "
-                                            "polje prazno)."),
-                             QStringLiteral("Enter a number for \"%1\" (a percentage, or leave "
-                                            "the field empty)."))
-                        .arg(label),
-                    row};
+            copy.refusal = {
+                FocusTarget::AtDialogRow(row), CoefficientEntryCaption(language),
+                PickText(language,
+                         QStringLiteral("Unesite broj za \"%1\" (procenat, ili ostavite "
+                                        "polje prazno)."),
+                         QStringLiteral("Enter a number for \"%1\" (a percentage, or leave "
+                                        "the field empty)."))
+                    .arg(label)};
+            copy.text.clear();
+            return copy;
         }
         copy.text += CategoryLabel(language, table, row) + u'\t' + FormatGeneral(*number) +
                      QStringLiteral("\r\n");

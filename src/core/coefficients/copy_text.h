@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/parameter_ids.h"
+#include "data/refusal.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,8 +12,7 @@ namespace korbal {
 // that holds no number (then nothing is to be copied).
 struct CopyText {
     QString text;
-    QString error;    // empty when text is good
-    int focusRow = 0; // 1-based row of the field the error names
+    Refusal refusal; // message empty when text is good; else focus on the field it names
 };
 
 // One line per row: the row's label as the dialog shows it, a tab, the field's number in the

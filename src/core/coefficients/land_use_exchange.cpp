@@ -18,9 +18,9 @@ LandUseReading ReadLandUseFields(int language,
         }
         const std::optional<long double> number = TryParseNumber(TrimSpaces(*fsFtFg[i]));
         if (!number) {
-            reading.unreadable = tags[i];
-            reading.caption = CoefficientEntryCaption(language);
-            reading.message = PickText(
+            reading.refusal.focus = FocusTarget::AtField(tags[i]);
+            reading.refusal.caption = CoefficientEntryCaption(language);
+            reading.refusal.message = PickText(
                 language,
                 QStringLiteral("Unesite fs, ft i fg prije koeficijenta uredjenja sliva (Xa)."),
                 QStringLiteral("Enter fs, ft and fg before the land-use coefficient (Xa)."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/parameter_ids.h"
+#include "data/refusal.h"
 
 #include <QString>
 #include <array>
@@ -21,9 +22,7 @@ struct LandUseExchange {
 // first enabled field that holds no number and what to tell the user.
 struct LandUseReading {
     LandUseExchange exchange;
-    InputTag unreadable = 0; // 0 when every enabled field was read
-    QString caption;
-    QString message;
+    Refusal refusal; // focus None when every enabled field was read
 };
 LandUseReading ReadLandUseFields(int language, const std::array<std::optional<QString>, 3>& fsFtFg);
 

@@ -12,8 +12,9 @@ namespace korbal {
 
 namespace {
 
-// Sums typed to hundredths may miss 100 by a rounding; the check leaves them that much room.
-constexpr long double Tolerance = 0.03L;
+// Sums typed to hundredths may miss 100 by a rounding; the checks leave them this much room, in
+// percentage points.
+constexpr long double PercentSumTolerance = 0.03L;
 
 struct LandUseQuestion {
     QString serbian;
@@ -55,9 +56,11 @@ LandUseQuestion FsQuestion() {
 PercentageEntryOutcome StayOpen(int focusRow, const QString& caption = {},
                                 const QString& message = {}) {
     PercentageEntryOutcome outcome;
-    outcome.focusRow = focusRow;
-    outcome.caption = caption;
-    outcome.message = message;
+    if (focusRow > 0) {
+        outcome.refusal.focus = FocusTarget::AtDialogRow(focusRow);
+    }
+    outcome.refusal.caption = caption;
+    outcome.refusal.message = message;
     return outcome;
 }
 
@@ -94,7 +97,7 @@ PercentageEntryOutcome AcceptPercentages(CoefficientTable table, const QStringLi
                         PickText(language, QStringLiteral("Nije unesen nijedan procenat!"),
                                  QStringLiteral("No percentage entered!")));
     }
-    if (std::fabs(sum - 100) > Tolerance) {
+    if (std::fabs(sum - 100) > PercentSumTolerance) {
         const QString total = FormatGeneral(sum);
         const QString question = PickText(
             language,
@@ -115,7 +118,7 @@ PercentageEntryOutcome AcceptPercentages(CoefficientTable table, const QStringLi
         // Each question is asked only where the rows and the field disagree; one not asked
         // leaves its field alone.
         const auto ask = [&](long double rows, long double field, const LandUseQuestion& q) {
-            if (std::fabs(rows - 100 * field) <= Tolerance) {
+            if (std::fabs(rows - 100 * field) <= PercentSumTolerance) {
                 return Answer::No;
             }
             return prompter.Confirm(PickText(language, q.serbian, q.english), caption, true);

@@ -2,6 +2,7 @@
 
 #include "data/parameter_ids.h"
 #include "data/prompter.h"
+#include "data/refusal.h"
 #include "land_use_exchange.h"
 
 #include <QString>
@@ -13,9 +14,7 @@ namespace korbal {
 // What the coefficient dialog's OK decided.
 struct PercentageEntryOutcome {
     bool accepted = false; // false: the dialog stays open and nothing is stored
-    int focusRow = 0;      // row (from 1) to put the focus in, 0 for none
-    QString caption;       // with message: a warning to show after focusing
-    QString message;
+    Refusal refusal;       // not accepted: the row to focus, then the warning if there is one
     std::vector<long double> shares; // accepted: one percentage per row, in hundredths
     LandUseExchange exchange;        // accepted: fs, ft, fg to write, -1 to leave
 };

@@ -27,7 +27,7 @@ int ReadLanguageFile(const QString& path) {
     return qFromLittleEndian<qint32>(bytes.constData());
 }
 
-FileOutcome WriteLanguageFile(const QString& path, int language) {
+Outcome WriteLanguageFile(const QString& path, int language) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     char bytes[4];
     qToLittleEndian<qint32>(language, bytes);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basin_file/file_outcome.h"
+#include "data/outcome.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ inline const QString LanguageFileName = QStringLiteral("Language.cfg");
 int ReadLanguageFile(const QString& path);
 // Writes the four bytes atomically, replacing a link rather than following it; a failure says
 // why in the language being stored.
-FileOutcome WriteLanguageFile(const QString& path, int language);
+Outcome WriteLanguageFile(const QString& path, int language);
 
 // Whether a folder belongs to the system's installation (under /usr, /opt, /bin or /sbin),
 // where a file would be shared by every user.

@@ -85,47 +85,4 @@ QString Transliterate(const QString& text) {
     return result;
 }
 
-QString ToWide(const QByteArray& cp1250Text) {
-    QString result;
-    result.reserve(cp1250Text.size());
-    for (char byte : cp1250Text) {
-        const auto b = static_cast<unsigned char>(byte);
-        switch (b) {
-        case 0x8A:
-            result += u'Š';
-            break;
-        case 0x8E:
-            result += u'Ž';
-            break;
-        case 0x9A:
-            result += u'š';
-            break;
-        case 0x9E:
-            result += u'ž';
-            break;
-        case 0xC6:
-            result += u'Ć';
-            break;
-        case 0xC8:
-            result += u'Č';
-            break;
-        case 0xD0:
-            result += u'Đ';
-            break;
-        case 0xE6:
-            result += u'ć';
-            break;
-        case 0xE8:
-            result += u'č';
-            break;
-        case 0xF0:
-            result += u'đ';
-            break;
-        default:
-            result += QChar(char16_t(b));
-        }
-    }
-    return result;
-}
-
 } // namespace korbal

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QChar>
 #include <QString>
 
@@ -18,9 +17,5 @@ QChar UpCase1250(QChar c);
 
 // Serbian letters to plain Latin: Đ -> "Dj", č -> "c", ...
 QString Transliterate(const QString& text);
-
-// Code page 1250 bytes to UTF-16: the ten Serbian letters to their Unicode characters, every
-// other byte to the code unit of the same value (so 0xBD stays the one-half sign).
-QString ToWide(const QByteArray& cp1250Text);
 
 } // namespace korbal

@@ -87,18 +87,13 @@ namespace {
 // What fills the temporary file: empty on success, else the reason.
 using Fill = std::function<QString(int fd)>;
 
-FileOutcome WriteThrough(int language, const QString& path, const AtomicWriteOptions& options,
-                         const Fill& fill) {
+Outcome WriteThrough(int language, const QString& path, const AtomicWriteOptions& options,
+                     const Fill& fill) {
     const auto fail = [&](const QString& reason) {
-        return FileOutcome::Failure(WriteFailureMessage(language, path, reason));
+        return Outcome::Failure(WriteFailureMessage(language, path, reason));
     };
-    if (path.isEmpty()) {
-        return fail(PickText(language, QStringLiteral("naziv fajla je prazan"),
-                             QStringLiteral("the file name is empty")));
-    }
-    if (path.contains(QChar(u'\0'))) {
-        return fail(PickText(language, QStringLiteral("naziv fajla sadrzi znak NUL"),
-                             QStringLiteral("the file name holds a NUL character")));
+    if (const QString reason = PathNameReason(language, path); !reason.isEmpty()) {
+        return fail(reason);
     }
     const QFileInfo info(path);
     if (info.fileName().isEmpty()) {
@@ -152,22 +147,22 @@ FileOutcome WriteThrough(int language, const QString& path, const AtomicWriteOpt
         return abandon(SystemReason(language, errno));
     }
     SyncDirectory(directory);
-    return FileOutcome::Success();
+    return Outcome::Success();
 }
 
 } // namespace
 
-FileOutcome WriteFileAtomically(int language, const QString& path, const QByteArray& bytes,
-                                const AtomicWriteOptions& options) {
+Outcome WriteFileAtomically(int language, const QString& path, const QByteArray& bytes,
+                            const AtomicWriteOptions& options) {
     return WriteThrough(language, path, options, [&](int fd) {
         return WriteAll(fd, bytes.constData(), bytes.size()) ? QString()
                                                              : SystemReason(language, errno);
     });
 }
 
-FileOutcome WriteFileAtomically(int language, const QString& path,
-                                const std::function<QString(QIODevice&)>& write,
-                                const AtomicWriteOptions& options) {
+Outcome WriteFileAtomically(int language, const QString& path,
+                            const std::function<QString(QIODevice&)>& write,
+                            const AtomicWriteOptions& options) {
     return WriteThrough(language, path, options, [&](int fd) {
         QFile file;
         if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {

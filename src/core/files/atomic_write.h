@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basin_file/file_outcome.h"
+#include "data/outcome.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -23,14 +23,14 @@ struct AtomicWriteOptions {
 // there untouched. A link at the path is replaced, never followed. A path holding a NUL is
 // refused, since the system would cut the name there. On failure the message, in the user's
 // language, names the file and the system's reason.
-FileOutcome WriteFileAtomically(int language, const QString& path, const QByteArray& bytes,
-                                const AtomicWriteOptions& options = {});
+Outcome WriteFileAtomically(int language, const QString& path, const QByteArray& bytes,
+                            const AtomicWriteOptions& options = {});
 
 // The same for a writer that streams (a large table): write fills the device and returns an
 // empty text, or the reason it failed.
-FileOutcome WriteFileAtomically(int language, const QString& path,
-                                const std::function<QString(QIODevice&)>& write,
-                                const AtomicWriteOptions& options = {});
+Outcome WriteFileAtomically(int language, const QString& path,
+                            const std::function<QString(QIODevice&)>& write,
+                            const AtomicWriteOptions& options = {});
 
 // The message of a failed write, for writers that fail before they reach the routine.
 QString WriteFailureMessage(int language, const QString& path, const QString& reason);

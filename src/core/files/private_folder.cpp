@@ -37,9 +37,9 @@ QString ShownDocumentsFolder() {
     return QDir(base).filePath(QStringLiteral("korbal/documents"));
 }
 
-FileOutcome EnsurePrivateFolder(int language, const QString& path) {
+Outcome EnsurePrivateFolder(int language, const QString& path) {
     const auto fail = [&](const QString& reason) {
-        return FileOutcome::Failure(PickText(
+        return Outcome::Failure(PickText(
             language,
             QStringLiteral("Folder \"%1\" nije moguce koristiti: %2.").arg(ShownPath(path), reason),
             QStringLiteral("The folder \"%1\" cannot be used: %2.").arg(ShownPath(path), reason)));
@@ -71,7 +71,7 @@ FileOutcome EnsurePrivateFolder(int language, const QString& path) {
     if ((info.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0) {
         return fail(SystemReason(language, errno));
     }
-    return FileOutcome::Success();
+    return Outcome::Success();
 }
 
 int RemoveFilesOlderThan(const QString& folder, const QDateTime& moment) {

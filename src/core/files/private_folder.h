@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basin_file/file_outcome.h"
+#include "data/outcome.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,7 +15,7 @@ QString ShownDocumentsFolder();
 // Makes sure path is a folder only its user may enter: creates it with mode 0700 when missing;
 // refuses a link, anything not a folder, and a folder of another user; narrows a folder of the
 // user's own that others may enter to 0700.
-FileOutcome EnsurePrivateFolder(int language, const QString& path);
+Outcome EnsurePrivateFolder(int language, const QString& path);
 
 // Removes the regular files in folder last changed before the given moment (the documents of
 // earlier runs); links and folders are left alone. Returns how many were removed.

@@ -17,17 +17,12 @@ QString ReadFailureMessage(int language, const QString& path, const QString& rea
         QStringLiteral("The file \"%1\" could not be read: %2.").arg(ShownPath(path), reason));
 }
 
-FileOutcome OpenRegularFile(int language, const QString& path, QFile& file) {
+Outcome OpenRegularFile(int language, const QString& path, QFile& file) {
     const auto fail = [&](const QString& reason) {
-        return FileOutcome::Failure(ReadFailureMessage(language, path, reason));
+        return Outcome::Failure(ReadFailureMessage(language, path, reason));
     };
-    if (path.isEmpty()) {
-        return fail(PickText(language, QStringLiteral("naziv fajla je prazan"),
-                             QStringLiteral("the file name is empty")));
-    }
-    if (path.contains(QChar(u'\0'))) {
-        return fail(PickText(language, QStringLiteral("naziv fajla sadrzi znak NUL"),
-                             QStringLiteral("the file name holds a NUL character")));
+    if (const QString reason = PathNameReason(language, path); !reason.isEmpty()) {
+        return fail(reason);
     }
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -55,12 +50,12 @@ FileOutcome OpenRegularFile(int language, const QString& path, QFile& file) {
         ::close(fd);
         return fail(file.errorString());
     }
-    return FileOutcome::Success();
+    return Outcome::Success();
 }
 
 FileBytes ReadRegularFile(int language, const QString& path, qint64 maxBytes) {
     QFile file;
-    FileOutcome opened = OpenRegularFile(language, path, file);
+    Outcome opened = OpenRegularFile(language, path, file);
     if (!opened.ok) {
         return {{}, opened};
     }
@@ -68,7 +63,7 @@ FileBytes ReadRegularFile(int language, const QString& path, qint64 maxBytes) {
         const QString limit = QString::number(double(maxBytes) / (1024.0 * 1024.0), 'g', 4);
         return FileBytes{
             {},
-            FileOutcome::Failure(ReadFailureMessage(
+            Outcome::Failure(ReadFailureMessage(
                 language, path,
                 PickText(language, QStringLiteral("fajl je veci od %1 MiB").arg(limit),
                          QStringLiteral("the file is larger than %1 MiB").arg(limit))))};
@@ -79,12 +74,12 @@ FileBytes ReadRegularFile(int language, const QString& path, qint64 maxBytes) {
     // The file may grow while it is read: never take more than the limit and one byte.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        return {{}, FileOutcome::Failure(ReadFailureMessage(language, path, file.errorString()))};
+        return {{}, Outcome::Failure(ReadFailureMessage(language, path, file.errorString()))};
     }
     if (bytes.size() > maxBytes) {
         return tooLarge();
     }
-    return {bytes, FileOutcome::Success()};
+    return {bytes, Outcome::Success()};
 }
 
 QString SpecialFileReason(int language, const QString& path) {

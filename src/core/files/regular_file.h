@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basin_file/file_outcome.h"
+#include "data/outcome.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,11 +11,11 @@ namespace korbal {
 // Opens path for reading only when it is a regular file. The check is made on the opened
 // descriptor (opened without blocking, so a pipe or a device cannot stall the open), then the
 // descriptor is handed to file. On failure the message names the file and the reason.
-FileOutcome OpenRegularFile(int language, const QString& path, QFile& file);
+Outcome OpenRegularFile(int language, const QString& path, QFile& file);
 
 struct FileBytes {
     QByteArray bytes;
-    FileOutcome outcome;
+    Outcome outcome;
 };
 
 // All bytes of a regular file of at most maxBytes bytes; a larger one is refused before any

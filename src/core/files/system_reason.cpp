@@ -52,4 +52,16 @@ QString ShownPath(const QString& path) {
     return shown;
 }
 
+QString PathNameReason(int language, const QString& path) {
+    if (path.isEmpty()) {
+        return PickText(language, QStringLiteral("naziv fajla je prazan"),
+                        QStringLiteral("the file name is empty"));
+    }
+    if (path.contains(QChar(u'\0'))) {
+        return PickText(language, QStringLiteral("naziv fajla sadrzi znak NUL"),
+                        QStringLiteral("the file name holds a NUL character"));
+    }
+    return {};
+}
+
 } // namespace korbal

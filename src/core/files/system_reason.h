@@ -12,4 +12,8 @@ QString SystemReason(int language, int errorNumber);
 // for the end of the name) made visible.
 QString ShownPath(const QString& path);
 
+// Why path cannot name a file at all (it is empty or holds a NUL), in the user's language, or
+// an empty text.
+QString PathNameReason(int language, const QString& path);
+
 } // namespace korbal

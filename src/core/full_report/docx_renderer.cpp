@@ -293,7 +293,7 @@ OfficeResult<QByteArray> RenderDocx(const ReportDocument& document) {
     // The markup itself holds no control characters, so any found came from a text (a basin
     // name, say) and would leave a file no word processor opens.
     if (const std::optional<QChar> bad = FirstUnwritableCharacter(body + document.runningHeader)) {
-        return OfficeResult<QByteArray>::Failure(OfficeStatus::Failure(
+        return OfficeResult<QByteArray>::Failure(Outcome::Failure(
             QStringLiteral("a text holds the character U+%1, which a document cannot hold")
                 .arg(bad->unicode(), 4, 16, QChar(u'0'))));
     }

@@ -70,12 +70,11 @@ OfficeResult<QByteArray> FullReportBytes(const BasinState& state, FullReportForm
     return RenderXlsx(state, date);
 }
 
-OfficeStatus WriteFullReport(const BasinState& state, FullReportFormat format, const QString& path,
-                             const QDate& date) {
+Outcome WriteFullReport(const BasinState& state, FullReportFormat format, const QString& path,
+                        const QDate& date) {
     const OfficeResult<QByteArray> bytes = FullReportBytes(state, format, date);
     if (!bytes.status.ok) {
-        return OfficeStatus::Failure(
-            WriteFailedMessage(state.Language, path, bytes.status.message));
+        return Outcome::Failure(WriteFailedMessage(state.Language, path, bytes.status.message));
     }
     return WriteDocumentFile(state.Language, path, bytes.value);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation/office_status.h"
+#include "automation/office_result.h"
 #include "data/basin_state.h"
 #include "data/prompter.h"
 
@@ -30,7 +30,7 @@ OfficeResult<QByteArray> FullReportBytes(const BasinState& state, FullReportForm
                                          const QDate& date);
 
 // Writes the full report to path whole or not at all; the error names the path.
-OfficeStatus WriteFullReport(const BasinState& state, FullReportFormat format, const QString& path,
-                             const QDate& date);
+Outcome WriteFullReport(const BasinState& state, FullReportFormat format, const QString& path,
+                        const QDate& date);
 
 } // namespace korbal

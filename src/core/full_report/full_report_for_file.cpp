@@ -22,7 +22,7 @@ ResultsRun FullReportForFile(const FullReportRequest& request) {
         return run;
     }
     run.standardError += NotComputedReport(state, run.declinedQuestions);
-    const OfficeStatus written = WriteFullReport(state, *format, request.outputPath, request.date);
+    const Outcome written = WriteFullReport(state, *format, request.outputPath, request.date);
     if (!written.ok) {
         run.exitCode = ReportNotWritten;
         run.standardError += written.message + u'\n';

@@ -34,7 +34,7 @@ OfficeResult<QByteArray> RenderPdf(const ReportDocument& document) {
         QPainter painter;
         if (!painter.begin(&writer)) {
             return OfficeResult<QByteArray>::Failure(
-                OfficeStatus::Failure(QStringLiteral("cannot start the PDF writer")));
+                Outcome::Failure(QStringLiteral("cannot start the PDF writer")));
         }
         const int pages = text.pageCount();
         QFont small = ReportFont(8);
@@ -65,7 +65,7 @@ OfficeResult<QByteArray> RenderPdf(const ReportDocument& document) {
         }
         if (!painter.end()) {
             return OfficeResult<QByteArray>::Failure(
-                OfficeStatus::Failure(QStringLiteral("the PDF writer failed")));
+                Outcome::Failure(QStringLiteral("the PDF writer failed")));
         }
     }
     return OfficeResult<QByteArray>::Success(bytes);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation/office_status.h"
+#include "automation/office_result.h"
 #include "report_document.h"
 
 #include <QByteArray>

@@ -516,7 +516,7 @@ OfficeResult<QByteArray> RenderXlsx(const BasinState& state, const QDate& date) 
     // reach the caller's file whole in one step.
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        return Result_::Failure(OfficeStatus::Failure(scratch.errorString()));
+        return Result_::Failure(Outcome::Failure(scratch.errorString()));
     }
     const QByteArray path = QFile::encodeName(scratch.filePath(QStringLiteral("report.xlsx")));
     QByteArray scratchDir = QFile::encodeName(scratch.path());
@@ -524,18 +524,17 @@ OfficeResult<QByteArray> RenderXlsx(const BasinState& state, const QDate& date) 
     options.tmpdir = scratchDir.data();
     lxw_workbook* workbook = workbook_new_opt(path.constData(), &options);
     if (workbook == nullptr) {
-        return Result_::Failure(
-            OfficeStatus::Failure(QStringLiteral("cannot create the workbook")));
+        return Result_::Failure(Outcome::Failure(QStringLiteral("cannot create the workbook")));
     }
     const lxw_error written = Writer(workbook, state, date).Write();
     const lxw_error closed = workbook_close(workbook);
     const lxw_error error = written != LXW_NO_ERROR ? written : closed;
     if (error != LXW_NO_ERROR) {
-        return Result_::Failure(OfficeStatus::Failure(QString::fromUtf8(lxw_strerror(error))));
+        return Result_::Failure(Outcome::Failure(QString::fromUtf8(lxw_strerror(error))));
     }
     QFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        return Result_::Failure(OfficeStatus::Failure(file.errorString()));
+        return Result_::Failure(Outcome::Failure(file.errorString()));
     }
     return Result_::Success(file.readAll());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation/office_status.h"
+#include "automation/office_result.h"
 #include "data/basin_state.h"
 
 #include <QByteArray>

@@ -94,9 +94,11 @@ void CellCoverage::Row(int r, std::vector<double>& shares) const {
         o += offset[c];
         const double area = s * double(c) + o + extra[c];
         if (c > 0) {
-            // The prefix sums leave rounding noise of about 1e-13 on cells far from the outline.
+            // The prefix sums leave rounding noise of about 1e-13 on cells far from the outline;
+            // a share (of one cell, no unit) below this is that noise, not basin.
+            constexpr double NoiseShare = 1e-9;
             const double share = area - previous;
-            shares[c - 1] = share < 1e-9 ? 0.0 : std::min(share, 1.0);
+            shares[c - 1] = share < NoiseShare ? 0.0 : std::min(share, 1.0);
         }
         previous = area;
     }

@@ -139,7 +139,7 @@ DeriveRun DeriveForFile(const DeriveCommand& command, Progress& progress) {
     const int language = command.request.language;
     BasinSnapshot basin;
     if (!command.updatePath.isEmpty()) {
-        const FileOutcome loaded = LoadBasinFile(command.updatePath, basin, language);
+        const Outcome loaded = LoadBasinFile(command.updatePath, basin, language);
         if (!loaded.ok) {
             run.exitCode = 1;
             run.standardError = command.updatePath + QStringLiteral(": ") + loaded.message + u'\n';
@@ -211,7 +211,7 @@ DeriveRun DeriveForFile(const DeriveCommand& command, Progress& progress) {
     const QString target = !command.updatePath.isEmpty() ? command.updatePath : command.outputPath;
     if (!target.isEmpty()) {
         ApplyDerived(texts, basin);
-        const FileOutcome saved = SaveBasinFile(target, basin, language);
+        const Outcome saved = SaveBasinFile(target, basin, language);
         if (!saved.ok) {
             run.exitCode = 1;
             run.standardError += target + QStringLiteral(": ") + saved.message + u'\n';

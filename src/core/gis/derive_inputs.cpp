@@ -580,14 +580,18 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
         return fail(noOverlap);
     }
     out.missingShare = std::max(0.0, 1 - validShare * cellArea / area);
-    if (out.missingShare > 0.01) {
+    // Shares of the basin's area (no unit) without DEM data: above the first the inputs would
+    // not stand for the basin; above the second the scaling of the areas f is worth a note.
+    constexpr double RefusedMissingShare = 0.01;
+    constexpr double NotedMissingShare = 0.00005;
+    if (out.missingShare > RefusedMissingShare) {
         return fail(tx(u"%1 % povrsine sliva nema podatke DEM-a (nodata ili van DEM-a); dozvoljeno "
                        u"je najvise 1 %.",
                        u"%1 % of the basin has no DEM data (nodata cells or outside the DEM); at "
                        u"most 1 % is accepted.")
                         .arg(Percent(out.missingShare)));
     }
-    if (out.missingShare > 0.00005) {
+    if (out.missingShare > NotedMissingShare) {
         out.notes
             << tx(u"%1 % povrsine sliva nema podatke DEM-a; povrsine f su srazmjerno uvecane do F.",
                   u"%1 % of the basin has no DEM data; the areas f were scaled up in proportion to "

@@ -1,6 +1,6 @@
 #include "vector_painter.h"
 
-#include "plotter/line_tracing.h"
+#include "plotter/traced_picture.h"
 
 #include <cmath>
 
@@ -8,14 +8,9 @@ namespace korbal {
 
 namespace {
 
-constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb Gray = qRgb(128, 128, 128);
 constexpr QRgb OpenLine = qRgb(96, 128, 176);
 constexpr QRgb HoleLine = qRgb(176, 112, 48);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Aqua = qRgb(0, 255, 255);
-constexpr QRgb Yellow = qRgb(255, 255, 0);
-constexpr QRgb Lime = qRgb(0, 255, 0);
 
 QRgb ColourOf(const VectorPolyline& line) {
     if (line.role == RingRole::Hole) {
@@ -43,55 +38,30 @@ VectorPainter::VectorPainter(const VectorDrawing& drawing)
 
 template <typename Plot>
 void VectorPainter::Trace(const std::vector<VectorPoint>& points, Plot&& plot) const {
-    if (points.empty()) {
-        return;
-    }
-    const auto pixel = [this](const VectorPoint& p) {
-        return std::pair{view_.PixelX(((long double)p.x - drawing_.xmin) * aspect_),
-                         view_.PixelY((long double)p.y - drawing_.ymin)};
-    };
-    auto [px, py] = pixel(points.front());
-    Segment(px, py, px, py, ViewWidth, ViewHeight, plot);
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        const auto [x, y] = pixel(points[k]);
-        if (x != px || y != py) {
-            Segment(px, py, x, y, ViewWidth, ViewHeight, plot);
-            px = x;
-            py = y;
-        }
-    }
+    TracePoints(
+        points,
+        [this](const VectorPoint& p) {
+            return std::pair{view_.PixelX(((long double)p.x - drawing_.xmin) * aspect_),
+                             view_.PixelY((long double)p.y - drawing_.ymin)};
+        },
+        ViewWidth, ViewHeight, plot);
 }
 
 QImage VectorPainter::Paint(int reference, int object, bool centreLine) const {
-    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
-    for (int y = 0; y < ViewHeight; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const std::int32_t* last = &lastLine_[std::size_t(y) * ViewWidth];
-        for (int x = 0; x < ViewWidth; ++x) {
-            row[x] = last[x] > 0 ? ColourOf(drawing_.lines[std::size_t(last[x] - 1)]) : Black;
-        }
-    }
-    const auto pen = [&image](QRgb colour) {
-        return [&image, colour](int x, int y) {
-            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
-        };
-    };
     const VectorPolyline* selected = drawing_.At(object);
-    if (selected != nullptr && centreLine && selected->area > 0) {
-        // Polylines after the object cover its centre line, as they do on a plotter drawing.
-        Trace(selected->centrePoints, [&](int x, int y) {
-            if (lastLine_[std::size_t(y) * ViewWidth + x] <= object) {
-                reinterpret_cast<QRgb*>(image.scanLine(y))[x] = Red;
+    return PaintTraced(
+        lastLine_, ViewWidth,
+        [this](std::int32_t position) {
+            return ColourOf(drawing_.lines[std::size_t(position - 1)]);
+        },
+        reference, object, selected != nullptr && centreLine && selected->area > 0,
+        [this](int position, auto&& plot) {
+            if (const VectorPolyline* line = drawing_.At(position)) {
+                Trace(line->points, plot);
             }
-        });
-    }
-    if (const VectorPolyline* line = drawing_.At(reference)) {
-        Trace(line->points, pen(Aqua));
-    }
-    if (selected != nullptr) {
-        Trace(selected->points, pen(reference == object ? Lime : Yellow));
-    }
-    return image;
+        },
+        // Polylines after the object cover its centre line, as they do on a plotter drawing.
+        [&](auto&& plot) { Trace(selected->centrePoints, plot); });
 }
 
 } // namespace korbal

@@ -1,7 +1,7 @@
 #include "drawing_painter.h"
 
 #include "line_measures.h"
-#include "line_tracing.h"
+#include "traced_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,36 +11,20 @@ namespace korbal {
 
 namespace {
 
-constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb Gray = qRgb(128, 128, 128);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Aqua = qRgb(0, 255, 255);
-constexpr QRgb Yellow = qRgb(255, 255, 0);
-constexpr QRgb Lime = qRgb(0, 255, 0);
 
 std::int64_t Round(long double value) {
     return RoundToEven(value);
 }
 
-// Traces a polyline vertex by vertex; a vertex on the pixel of the one before adds nothing.
 template <typename Point, typename Plot>
-void Trace(const std::vector<Point>& points, const ViewScale& view, int width, int height,
-           Plot&& plot) {
-    if (points.empty()) {
-        return;
-    }
-    std::int64_t px = view.PixelX((long double)points.front().x);
-    std::int64_t py = view.PixelY((long double)points.front().y);
-    Segment(px, py, px, py, width, height, plot);
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        const std::int64_t x = view.PixelX((long double)points[k].x);
-        const std::int64_t y = view.PixelY((long double)points[k].y);
-        if (x != px || y != py) {
-            Segment(px, py, x, y, width, height, plot);
-            px = x;
-            py = y;
-        }
-    }
+void Trace(const std::vector<Point>& points, const ViewScale& view, Plot&& plot) {
+    TracePoints(
+        points,
+        [&view](const Point& p) {
+            return std::pair{view.PixelX((long double)p.x), view.PixelY((long double)p.y)};
+        },
+        ViewWidth, ViewHeight, plot);
 }
 
 } // namespace
@@ -71,41 +55,22 @@ DrawingPainter::DrawingPainter(const PlotterDrawing& drawing)
       lastLine_(std::size_t(ViewWidth) * ViewHeight, 0) {
     for (int i = 0; i < drawing.Count(); ++i) {
         const std::int32_t index = i + 1;
-        Trace(drawing.Lines[i].Points, view_, ViewWidth, ViewHeight,
+        Trace(drawing.Lines[i].Points, view_,
               [this, index](int x, int y) { lastLine_[std::size_t(y) * ViewWidth + x] = index; });
     }
 }
 
 QImage DrawingPainter::Paint(int reference, int object, bool centreLine) const {
-    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
-    for (int y = 0; y < ViewHeight; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const std::int32_t* last = &lastLine_[std::size_t(y) * ViewWidth];
-        for (int x = 0; x < ViewWidth; ++x) {
-            row[x] = last[x] > 0 ? Gray : Black;
-        }
-    }
-    const auto pen = [&image](QRgb colour) {
-        return [&image, colour](int x, int y) {
-            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
-        };
-    };
     const TLinija* selected = drawing_.At(object);
-    if (selected != nullptr && centreLine && selected->Area > 0) {
-        Trace(CentrePointsOf(*selected), view_, ViewWidth, ViewHeight, [&](int x, int y) {
-            if (lastLine_[std::size_t(y) * ViewWidth + x] <= object) {
-                reinterpret_cast<QRgb*>(image.scanLine(y))[x] = Red;
+    return PaintTraced(
+        lastLine_, ViewWidth, [](std::int32_t) { return Gray; }, reference, object,
+        selected != nullptr && centreLine && selected->Area > 0,
+        [this](int position, auto&& plot) {
+            if (const TLinija* line = drawing_.At(position)) {
+                Trace(line->Points, view_, plot);
             }
-        });
-    }
-    if (const TLinija* line = drawing_.At(reference)) {
-        Trace(line->Points, view_, ViewWidth, ViewHeight, pen(Aqua));
-    }
-    if (selected != nullptr) {
-        Trace(selected->Points, view_, ViewWidth, ViewHeight,
-              pen(reference == object ? Lime : Yellow));
-    }
-    return image;
+        },
+        [&](auto&& plot) { Trace(CentrePointsOf(*selected), view_, plot); });
 }
 
 QImage PaintDrawing(const PlotterDrawing& drawing, int reference, int object, bool centreLine) {

@@ -64,8 +64,7 @@ void WritePicture(const QImage& picture, const MeasureRequest& request, MeasureR
         run.standardError += WriteFailureMessage(request.language, request.pngPath,
                                                  QStringLiteral("PNG encoding failed")) +
                              u'\n';
-    } else if (const FileOutcome written =
-                   WriteFileAtomically(request.language, request.pngPath, png);
+    } else if (const Outcome written = WriteFileAtomically(request.language, request.pngPath, png);
                !written.ok) {
         run.exitCode = 1;
         run.standardError += written.message + u'\n';

@@ -194,7 +194,7 @@ PlotterReadOutcome ReadPlotter(QIODevice& device) {
 
 PlotterReadOutcome ReadPlotterFile(const QString& path, int language) {
     QFile file;
-    const FileOutcome opened = OpenRegularFile(language, path, file);
+    const Outcome opened = OpenRegularFile(language, path, file);
     if (!opened.ok) {
         PlotterReadOutcome outcome;
         outcome.ioError = opened.message;

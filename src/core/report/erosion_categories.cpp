@@ -24,9 +24,17 @@ int CategoryOf(const CategoryScaleBounds& bounds, long double value) {
     return category;
 }
 
+int ErosionCategory(long double z) {
+    return CategoryOf(ErosionCoefficientBounds(), z);
+}
+
+int SpecificLossCategory(long double specificLoss) {
+    return CategoryOf(SpecificLossBounds(), specificLoss);
+}
+
 QString CategoryNumeral(int category) {
     static const char* const numerals[] = {"I", "II", "III", "IV", "V"};
-    return QString::fromLatin1(numerals[category - 1]);
+    return category >= 1 && category <= 5 ? QString::fromLatin1(numerals[category - 1]) : QString();
 }
 
 QString ErosionStrengthName(int category, int language) {

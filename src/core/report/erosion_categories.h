@@ -20,8 +20,10 @@ const CategoryScaleBounds& SpecificLossBounds();       // 500, 1000, 1500, 3000
 // 1 for category I … 5 for category V; "above" is strict, so a value on a bound falls into the
 // weaker category, and a negative value into V.
 int CategoryOf(const CategoryScaleBounds& bounds, long double value);
+int ErosionCategory(long double z);                 // CategoryOf(ErosionCoefficientBounds(), z)
+int SpecificLossCategory(long double specificLoss); // in m³/km² a year, on SpecificLossBounds()
 
-QString CategoryNumeral(int category); // "I" … "V"
+QString CategoryNumeral(int category); // "I" … "V"; empty for anything else
 
 // The strength of the process in the category, as the interpretation names it.
 QString ErosionStrengthName(int category, int language);      // for Z: excessive … very weak

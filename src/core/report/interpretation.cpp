@@ -2,8 +2,7 @@
 
 #include "data/number_format.h"
 #include "data/text_routines.h"
-
-#include <array>
+#include "erosion_categories.h"
 
 namespace korbal {
 
@@ -69,37 +68,37 @@ QString ErosionCoefficient(long double z, const Texts& t) {
     QString text = t(u"Vrijednost koeficijenta Z od ", u"The value of Z coefficient of ") +
                    FormatFixed(z, 3) +
                    t(u" ukazuje da sliv pripada ", u" indicates that the river basin belongs to ");
-    if (z > 1) {
+    switch (ErosionCategory(z)) {
+    case 1:
         return text +
                t(u"I kategoriji razornosti. Jačina erozionog procesa je ekscesivna, a prema tipu "
                  u"vladajuće erozije u pitanju je ",
                  u"I destruction category. The strength of the erosion process is excessive, and "
                  u"according to the erosion type, it is ") +
                ErosionType(z, 1.5L, 1.2L, t);
-    }
-    if (z > 0.7L) {
+    case 2:
         return text +
                t(u"II kategoriji razornosti. Jačina erozionog procesa je jaka, a prema tipu "
                  u"vladajuće erozije u pitanju je ",
                  u"II destruction category. The strength of the erosion process is high, and "
                  u"according to the erosion type, it is ") +
                ErosionType(z, 0.9L, 0.8L, t);
-    }
-    if (z > 0.4L) {
+    case 3:
         return text +
                t(u"III kategoriji razornosti. Jačina erozionog procesa je osrednja, a prema tipu "
                  u"vladajuće erozije u pitanju je ",
                  u"III destruction category. The strength of the erosion process is medium, and "
                  u"according to the erosion type, it is ") +
                ErosionType(z, 0.6L, 0.5L, t);
-    }
-    if (z > 0.2L) {
+    case 4:
         return text +
                t(u"IV kategoriji razornosti. Jačina erozionog procesa je slaba, a prema tipu "
                  u"vladajuće erozije u pitanju je ",
                  u"IV destruction category. The strength of the erosion process is weak, and "
                  u"according to the erosion type, it is ") +
                ErosionType(z, 0.3L, 0.25L, t);
+    default:
+        break;
     }
     return text + t(u"V kategoriji razornosti. Jačina erozionog procesa je vrlo slaba, a prema "
                     u"tipu vladajuće erozije u pitanju su tragovi erozije.",
@@ -113,24 +112,30 @@ Interpretation SpecificSoilLoss(long double g, const Texts& t) {
     const QString surface =
         t(u" U pitanju je erozija površinskog tipa.", u" It is surface erosion type.");
     QString category;
-    if (g > 3000) {
+    switch (SpecificLossCategory(g)) {
+    case 1:
         category = t(u"I kategoriji; područje je ekscesivne erozije.",
                      u"I category; region of excessive erosion.") +
                    (g > 4000 ? intrusive : surface);
-    } else if (g > 1500) {
+        break;
+    case 2:
         category = t(u"II kategoriji; područje je jake erozije.",
                      u"II category; region of strong erosion.") +
                    (g > 2000 ? intrusive : surface);
-    } else if (g > 1000) {
+        break;
+    case 3:
         category = t(u"III kategoriji; područje je srednje erozije.",
                      u"III category; region of medium erosion.") +
                    (g > 1200 ? intrusive : surface);
-    } else if (g > 500) {
+        break;
+    case 4:
         category = t(u"IV kategoriji; područje je slabe erozije.",
                      u"IV category; region of weak erosion.");
-    } else {
+        break;
+    default:
         category = t(u"V kategoriji; područje je vrlo slabe erozije.",
                      u"V category; region of very weak erosion.");
+        break;
     }
     return {t(u"Vrijednost ", u"The value of ") + FormatFixed(g, 2),
             t(u" ukazuje, prema Gavriloviću, da sliv pripada ",
@@ -162,12 +167,6 @@ Interpretation Interpret(ResultIndex index, long double value, int language) {
     default:
         return {};
     }
-}
-
-QString RomanCategory(int category) {
-    static const std::array<const char16_t*, 6> numerals{u"", u"I", u"II", u"III", u"IV", u"V"};
-    return category >= 1 && category <= 5 ? QString::fromUtf16(numerals[std::size_t(category)])
-                                          : QString();
 }
 
 } // namespace korbal

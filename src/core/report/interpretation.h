@@ -26,7 +26,4 @@ bool HasInterpretation(ResultIndex index);
 // is category I.
 Interpretation Interpret(ResultIndex index, long double value, int language);
 
-// A category 1 … 5 (see ErosionCategory) as the sentences write it: "I" … "V".
-QString RomanCategory(int category);
-
 } // namespace korbal

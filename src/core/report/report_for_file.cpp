@@ -25,9 +25,9 @@ ResultsRun ReportForFile(const ReportRequest& request) {
     }
     run.standardError += NotComputedReport(state, run.declinedQuestions);
     OutputFileOffice office(request.language, request.outputPath);
-    const OfficeStatus written = request.format == ReportFormat::Word
-                                     ? WriteWordReport(state, request.options, office)
-                                     : WriteSheetReport(state, request.options, office);
+    const Outcome written = request.format == ReportFormat::Word
+                                ? WriteWordReport(state, request.options, office)
+                                : WriteSheetReport(state, request.options, office);
     if (!written.ok) {
         run.exitCode = ReportNotWritten;
         run.standardError += written.message + u'\n';

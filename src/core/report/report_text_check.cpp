@@ -5,7 +5,7 @@
 
 namespace korbal {
 
-OfficeStatus CheckReportTexts(const BasinState& state) {
+Outcome CheckReportTexts(const BasinState& state) {
     const int language = state.Language;
     const std::pair<QString, QString> fields[] = {
         {PickText(language, QStringLiteral("Naziv sliva"), QStringLiteral("River basin")),
@@ -19,7 +19,7 @@ OfficeStatus CheckReportTexts(const BasinState& state) {
         }
         const QString code =
             QStringLiteral("U+%1").arg(bad->unicode(), 4, 16, QLatin1Char('0')).toUpper();
-        return OfficeStatus::Failure(PickText(
+        return Outcome::Failure(PickText(
             language,
             QStringLiteral("Tekst polja \"%1\" sadrzi znak %2 koji se ne moze upisati u "
                            "izvjestaj. Ispravite tekst pa ponovo napravite izvjestaj.")
@@ -28,7 +28,7 @@ OfficeStatus CheckReportTexts(const BasinState& state) {
                            "written into a report. Correct the text and make the report again.")
                 .arg(label, code)));
     }
-    return OfficeStatus::Success();
+    return Outcome::Success();
 }
 
 } // namespace korbal

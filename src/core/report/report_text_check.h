@@ -1,12 +1,12 @@
 #pragma once
 
-#include "automation/office_status.h"
 #include "data/basin_state.h"
+#include "data/outcome.h"
 
 namespace korbal {
 
 // The report carries the basin's name and year as typed. A character no document can hold
 // (a control character, say) is refused before anything is written, naming the field it is in.
-OfficeStatus CheckReportTexts(const BasinState& state);
+Outcome CheckReportTexts(const BasinState& state);
 
 } // namespace korbal

@@ -11,12 +11,11 @@
 
 namespace korbal {
 
-OfficeStatus SaveDocumentAs(int language, const QString& path,
-                            const DocumentExport& toWordProcessor,
-                            const DocumentExport& toSpreadsheet) {
+Outcome SaveDocumentAs(int language, const QString& path, const DocumentExport& toWordProcessor,
+                       const DocumentExport& toSpreadsheet) {
     const std::optional<ReportFormat> format = ReportFormatFor(path);
     if (!format) {
-        return OfficeStatus::Failure(WriteFailedMessage(
+        return Outcome::Failure(WriteFailedMessage(
             language, path,
             PickText(language, QStringLiteral("ime fajla mora imati nastavak .docx ili .xlsx"),
                      QStringLiteral("the file name must end in .docx or .xlsx"))));
@@ -25,19 +24,19 @@ OfficeStatus SaveDocumentAs(int language, const QString& path,
     // be such a half, so the document is built aside and only a whole one reaches path.
     QTemporaryDir aside;
     if (!aside.isValid()) {
-        return OfficeStatus::Failure(WriteFailedMessage(language, path, aside.errorString()));
+        return Outcome::Failure(WriteFailedMessage(language, path, aside.errorString()));
     }
     const QString built = aside.filePath(format == ReportFormat::Word ? QStringLiteral("d.docx")
                                                                       : QStringLiteral("d.xlsx"));
     OutputFileOffice office(language, built);
-    const OfficeStatus exported =
+    const Outcome exported =
         format == ReportFormat::Word ? toWordProcessor(office) : toSpreadsheet(office);
     if (!exported.ok) {
-        return OfficeStatus::Failure(WriteFailedMessage(language, path, exported.message));
+        return Outcome::Failure(WriteFailedMessage(language, path, exported.message));
     }
     QFile document(built);
     if (!document.open(QIODevice::ReadOnly)) {
-        return OfficeStatus::Failure(WriteFailedMessage(language, path, document.errorString()));
+        return Outcome::Failure(WriteFailedMessage(language, path, document.errorString()));
     }
     return WriteDocumentFile(language, path, document.readAll());
 }

@@ -30,7 +30,7 @@ public:
           separator_(ValueSeparator(state.Language, options.comments)) {}
 
     // The first failure, or success.
-    OfficeStatus Write();
+    Outcome Write();
 
 private:
     void Cell(int row, int column, const CellValue& value);
@@ -44,7 +44,7 @@ private:
     const ReportOptions& options_;
     Worksheet& sheet_;
     const QString separator_;
-    OfficeStatus status_;
+    Outcome status_;
     int row_ = 6;
 };
 
@@ -54,7 +54,7 @@ void SheetReport::Cell(int row, int column, const CellValue& value) {
     }
 }
 
-OfficeStatus SheetReport::Write() {
+Outcome SheetReport::Write() {
     const int language = state_.Language;
     status_ = sheet_.Name(QStringLiteral("Korbal"));
     Cell(2, SymbolColumn, ReportTitle(language));
@@ -202,9 +202,9 @@ void SheetReport::Coefficient(const InputItem& item) {
 
 } // namespace
 
-OfficeStatus WriteSheetReport(const BasinState& state, const ReportOptions& options,
-                              OfficeSuite& office) {
-    if (OfficeStatus texts = CheckReportTexts(state); !texts.ok) {
+Outcome WriteSheetReport(const BasinState& state, const ReportOptions& options,
+                         OfficeSuite& office) {
+    if (Outcome texts = CheckReportTexts(state); !texts.ok) {
         return texts;
     }
     OfficeResult<std::unique_ptr<Spreadsheet>> started = office.StartSpreadsheet();
@@ -212,7 +212,7 @@ OfficeStatus WriteSheetReport(const BasinState& state, const ReportOptions& opti
         return started.status;
     }
     Spreadsheet& excel = *started.value;
-    OfficeStatus status = excel.WorkbooksAdd();
+    Outcome status = excel.WorkbooksAdd();
     if (status.ok) {
         OfficeResult<Workbook*> book = excel.Workbooks(1);
         status = book.status;
@@ -225,7 +225,7 @@ OfficeStatus WriteSheetReport(const BasinState& state, const ReportOptions& opti
         }
     }
     // Shown also after a failure, so that the cells written so far are not lost from sight.
-    const OfficeStatus shown = excel.Visible(true);
+    const Outcome shown = excel.Visible(true);
     return status.ok ? shown : status;
 }
 

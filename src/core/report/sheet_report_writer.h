@@ -10,7 +10,7 @@ namespace korbal {
 // "Korbal", and shows the application. The first failing call ends the writing, but showing is
 // still tried; the status is that first failure. When the spreadsheet does not start, nothing
 // else is tried.
-OfficeStatus WriteSheetReport(const BasinState& state, const ReportOptions& options,
-                              OfficeSuite& office);
+Outcome WriteSheetReport(const BasinState& state, const ReportOptions& options,
+                         OfficeSuite& office);
 
 } // namespace korbal

@@ -212,9 +212,9 @@ void WordReport::Result(const ResultItem& item) {
 
 } // namespace
 
-OfficeStatus WriteWordReport(const BasinState& state, const ReportOptions& options,
-                             OfficeSuite& office) {
-    if (OfficeStatus texts = CheckReportTexts(state); !texts.ok) {
+Outcome WriteWordReport(const BasinState& state, const ReportOptions& options,
+                        OfficeSuite& office) {
+    if (Outcome texts = CheckReportTexts(state); !texts.ok) {
         return texts;
     }
     OfficeResult<std::unique_ptr<WordProcessor>> started = office.StartWordProcessor();
@@ -226,7 +226,7 @@ OfficeStatus WriteWordReport(const BasinState& state, const ReportOptions& optio
     WordReport(state, options, type).Write();
     type.Flush();
     // Shown also after a failure, so that what was written is not lost from sight.
-    const OfficeStatus shown = word.AppShow();
+    const Outcome shown = word.AppShow();
     return type.Status().ok ? shown : type.Status();
 }
 

@@ -10,7 +10,6 @@ namespace korbal {
 // the screen. The first failing command ends the writing, but the document written so far is
 // still shown; the status is that first failure. When the word processor does not start,
 // nothing else is tried.
-OfficeStatus WriteWordReport(const BasinState& state, const ReportOptions& options,
-                             OfficeSuite& office);
+Outcome WriteWordReport(const BasinState& state, const ReportOptions& options, OfficeSuite& office);
 
 } // namespace korbal

@@ -28,14 +28,14 @@ public:
 
     // Types what is gathered.
     void Flush();
-    const OfficeStatus& Status() const { return status_; }
+    const Outcome& Status() const { return status_; }
 
 private:
     template <typename Command> void Run(Command command);
 
     WordProcessor& word_;
     QString pending_;
-    OfficeStatus status_;
+    Outcome status_;
 };
 
 } // namespace korbal

@@ -49,7 +49,7 @@ ResultsRun ComputeBasinFile(const QString& path, int language, Prompter& prompte
                             BasinState& state, const std::vector<InputOverride>& overrides) {
     ResultsRun run;
     BasinSnapshot window;
-    const FileOutcome loaded = LoadBasinFile(path, window, language);
+    const Outcome loaded = LoadBasinFile(path, window, language);
     if (!loaded.ok) {
         run.exitCode = 1;
         run.standardError = loaded.message + u'\n'; // it names the file
@@ -70,7 +70,7 @@ ResultsRun ComputeBasinFile(const QString& path, int language, Prompter& prompte
     switch (outcome.status) {
     case ResultsOutcome::Status::Refused:
         run.exitCode = 2;
-        run.standardError += outcome.message + u'\n';
+        run.standardError += outcome.refusal.message + u'\n';
         return run;
     case ResultsOutcome::Status::Declined:
         run.exitCode = 2;

@@ -228,17 +228,21 @@ void CoefficientDialog::StoreShares() {
     const PercentageEntryOutcome outcome =
         AcceptPercentages(table_, FieldTexts(), exchange_, language_, prompter_);
     if (!outcome.accepted) {
-        if (outcome.focusRow > 0) {
-            PercentField(outcome.focusRow)->setFocus();
-        }
-        if (!outcome.message.isEmpty()) {
-            prompter_.ShowWarning(outcome.caption, outcome.message);
-        }
+        ShowRefusal(outcome.refusal);
         return;
     }
     shares_ = outcome.shares;
     exchange_ = outcome.exchange;
     accept();
+}
+
+void CoefficientDialog::ShowRefusal(const Refusal& refusal) {
+    if (refusal.focus.kind == FocusTarget::Kind::DialogRow) {
+        PercentField(refusal.focus.row)->setFocus();
+    }
+    if (!refusal.message.isEmpty()) {
+        prompter_.ShowWarning(refusal.caption, refusal.message);
+    }
 }
 
 void CoefficientDialog::ShowError(const QString& message) {
@@ -248,9 +252,8 @@ void CoefficientDialog::ShowError(const QString& message) {
 
 void CoefficientDialog::CopyTable() {
     const CopyText copy = BuildCopyText(language_, table_, FieldTexts());
-    if (!copy.error.isEmpty()) {
-        PercentField(copy.focusRow)->setFocus();
-        prompter_.ShowWarning(CoefficientEntryCaption(language_), copy.error);
+    if (!copy.refusal.message.isEmpty()) {
+        ShowRefusal(copy.refusal);
         return;
     }
     QGuiApplication::clipboard()->setText(copy.text);
@@ -271,7 +274,7 @@ void CoefficientDialog::ExportToWordProcessor() {
     const WaitCursor wait;
     DesktopLauncher launcher;
     DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
-    const OfficeStatus status =
+    const Outcome status =
         ExportTableToWordProcessor(office_ ? *office_ : documents, language_, table_, FieldTexts());
     if (!status.ok) {
         ShowError(status.message);
@@ -282,7 +285,7 @@ void CoefficientDialog::ExportToSpreadsheet() {
     const WaitCursor wait;
     DesktopLauncher launcher;
     DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
-    const OfficeStatus status =
+    const Outcome status =
         ExportTableToSpreadsheet(office_ ? *office_ : documents, language_, table_, FieldTexts());
     if (!status.ok) {
         ShowError(status.message);
@@ -297,7 +300,7 @@ void CoefficientDialog::SaveAs() {
         return;
     }
     const QStringList texts = FieldTexts();
-    OfficeStatus status;
+    Outcome status;
     {
         const WaitCursor wait;
         status = SaveDocumentAs(

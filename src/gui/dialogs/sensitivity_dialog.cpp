@@ -450,7 +450,7 @@ bool SensitivityDialog::SaveTo(const QString& path) {
                    true);
         return false;
     }
-    const FileOutcome written =
+    const Outcome written =
         picture ? WriteAnalysisFile(path, ChartPng(PictureSize, ShownChart()), language_)
                 : WriteTables(path, tables, language_);
     ShowStatus(written.ok ? PickText(language_, QStringLiteral("Snimljeno: %1"),

@@ -59,9 +59,6 @@ public:
     const MeasurableDrawing& Drawing() const { return *drawing_; }
     // The object picked by the object scroll bar as a basin outline, when it can be one.
     std::optional<DrawingOutline> SelectedOutline() const;
-    QMenu* LengthMenu() const { return lengthMenu_; }
-    QMenu* AreaMenu() const { return areaMenu_; }
-    QMenu* CentreMenu() const { return centreMenu_; }
 
     // The open button: asks for a drawing file and reads it.
     void OpenPlotterFile();

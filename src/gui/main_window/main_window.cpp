@@ -313,7 +313,7 @@ BasinSnapshot MainWindow::Snapshot() const {
 
 void MainWindow::LoadBasin(const QString& path) {
     BasinSnapshot basin = Snapshot();
-    const FileOutcome outcome = LoadBasinFile(path, basin, state_.Language);
+    const Outcome outcome = LoadBasinFile(path, basin, state_.Language);
     // What was read stays on screen, also after a failure.
     state_.SelectedOutputs = basin.selectedOutputs;
     state_.CategoryShares = basin.shares;
@@ -330,7 +330,7 @@ void MainWindow::LoadBasin(const QString& path) {
     FinishFileCommand(outcome);
 }
 
-void MainWindow::FinishFileCommand(const FileOutcome& outcome) {
+void MainWindow::FinishFileCommand(const Outcome& outcome) {
     // Both file errors are captioned "Saving", the load's as well.
     if (!outcome.ok) {
         Ask().ShowWarning(
@@ -346,7 +346,7 @@ void MainWindow::ApplySettings(const Flags22& selection, int language) {
     state_.SelectedOutputs = selection;
     state_.Language = language;
     help_->SetHelpFile(HelpFilePath(language, programDirectory_));
-    const FileOutcome written = WriteLanguageFile(LanguageFilePath(programDirectory_), language);
+    const Outcome written = WriteLanguageFile(LanguageFilePath(programDirectory_), language);
     if (!written.ok) {
         // The language changes for this run all the same; the user learns it will not last.
         Ask().ShowWarning(QStringLiteral("Korbal"), written.message);
@@ -363,11 +363,11 @@ void MainWindow::RunResults() {
     }
     switch (outcome.status) {
     case ResultsOutcome::Status::Refused:
-        FocusOn(outcome.focus);
-        Ask().ShowWarning(outcome.caption, outcome.message);
+        FocusOn(outcome.refusal.focus);
+        Ask().ShowWarning(outcome.refusal.caption, outcome.refusal.message);
         return;
     case ResultsOutcome::Status::Declined:
-        FocusOn(outcome.focus);
+        FocusOn(outcome.refusal.focus);
         return;
     case ResultsOutcome::Status::Computed:
         break;
@@ -439,6 +439,7 @@ void MainWindow::FocusOn(const FocusTarget& target) {
     case FocusTarget::Kind::ReturnPeriod:
         ui_->UpList->setFocus();
         break;
+    case FocusTarget::Kind::DialogRow: // only the coefficient dialog has rows
     case FocusTarget::Kind::None:
         break;
     }
@@ -474,7 +475,7 @@ void MainWindow::SaveBasin() {
     if (path.isEmpty()) {
         return;
     }
-    const FileOutcome outcome = SaveBasinFile(path, Snapshot(), state_.Language);
+    const Outcome outcome = SaveBasinFile(path, Snapshot(), state_.Language);
     FinishFileCommand(outcome);
 }
 
@@ -499,9 +500,9 @@ void MainWindow::EditLandUseCoefficient() {
         }
     }
     const LandUseReading read = ReadLandUseFields(state_.Language, texts);
-    if (read.unreadable != 0) {
-        Field(read.unreadable)->setFocus();
-        Ask().ShowWarning(read.caption, read.message);
+    if (read.refusal.focus.kind != FocusTarget::Kind::None) {
+        FocusOn(read.refusal.focus);
+        Ask().ShowWarning(read.refusal.caption, read.refusal.message);
         return;
     }
     LandUseExchange exchange = read.exchange;

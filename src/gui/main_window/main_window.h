@@ -23,7 +23,7 @@ class HelpRouter;
 class MainWindowKeys;
 class DrawingGroupView;
 struct FocusTarget;
-struct FileOutcome;
+struct Outcome;
 
 // The main window: the basin's fields, the contour tables, the drawing group and the commands.
 // It shows and forwards; checks, formats and files are the core's.
@@ -87,7 +87,7 @@ private:
     void WriteField(InputTag tag, const QString& text);
     bool MayDiscardChanges(); // asks first when the basin on screen has unsaved changes
     // After a load or save: the error, or the basin counts as unmodified.
-    void FinishFileCommand(const FileOutcome& outcome);
+    void FinishFileCommand(const Outcome& outcome);
     void OpenSettings();
     void ShowAbout();
     void WriteBackRedistribution(const BasinSnapshot& rewritten);

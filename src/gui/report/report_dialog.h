@@ -27,15 +27,15 @@ public:
     // The state, the office suite and the prompter outlive the dialog; the prompter shows what
     // an office application answered when an export failed.
     ReportDialog(const BasinState& state, OfficeSuite& office, Prompter& prompter,
-                          QWidget* parent = nullptr);
+                 QWidget* parent = nullptr);
     ~ReportDialog() override;
 
     ReportOptions Options() const;
 
     // Where a full report goes to be shown: by default a file in the temporary directory that
     // the desktop opens; tests put a stand-in here.
-    using DocumentShower = std::function<OfficeStatus(
-        const QString& title, const QString& extension, const QByteArray& bytes)>;
+    using DocumentShower = std::function<Outcome(const QString& title, const QString& extension,
+                                                 const QByteArray& bytes)>;
     void UseDocumentShower(DocumentShower shower) { shower_ = std::move(shower); }
     bool FullReport() const;
 
@@ -45,8 +45,7 @@ private:
     void ExportToWordProcessor();
     void ExportToSpreadsheet();
     void SaveAs();
-    using Writer =
-        std::function<OfficeStatus(const BasinState&, const ReportOptions&, OfficeSuite&)>;
+    using Writer = std::function<Outcome(const BasinState&, const ReportOptions&, OfficeSuite&)>;
     void Export(const Writer& writer);
     void AddFullReportOption();
     void ExportFull(FullReportFormat format);
