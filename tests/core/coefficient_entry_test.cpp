@@ -41,7 +41,7 @@ struct StoredTable {
 
 StoredTable Store(CoefficientTable table, const PercentageEntryOutcome& outcome) {
     CategoryShareTables tables;
-    for (int row = 1; row <= CategoryCounts[table]; ++row) {
+    for (int row = 1; row <= CategoryCount(table); ++row) {
         tables.Share(table, row) = outcome.shares.at(row - 1);
     }
     return {Shown(outcome.shares), FormatGeneral(WeightedCoefficient(tables, table), 15, u'.')};
