@@ -1,3 +1,4 @@
+#include "basin_differences.h"
 #include "basin_file/basin_file_layout.h"
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
@@ -141,22 +142,6 @@ BasinSnapshot Stale() {
     return b;
 }
 
-void ExpectSame(const BasinSnapshot& actual, const BasinSnapshot& expected) {
-    EXPECT_EQ(actual.selectedOutputs, expected.selectedOutputs);
-    EXPECT_EQ(actual.name, expected.name);
-    EXPECT_EQ(actual.year, expected.year);
-    for (InputTag tag = 1; tag <= InputCount; ++tag) {
-        EXPECT_EQ(actual.fields[tag], expected.fields[tag]) << "field " << tag;
-    }
-    EXPECT_EQ(actual.lizRows, expected.lizRows);
-    EXPECT_EQ(actual.fRows, expected.fRows);
-    EXPECT_EQ(actual.returnPeriod, expected.returnPeriod);
-    for (CoefficientTable t : CoefficientTables) {
-        EXPECT_EQ(actual.shares.tables[TableIndex(t)], expected.shares.tables[TableIndex(t)])
-            << "shares of table " << TableIndex(t);
-    }
-}
-
 TEST(BasinFileRoundTrip, RandomBasinsSaveAndLoadBackUnchanged) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -176,7 +161,7 @@ TEST(BasinFileRoundTrip, RandomBasinsSaveAndLoadBackUnchanged) {
             ASSERT_TRUE(encoded.outcome.ok) << encoded.outcome.message.toStdString();
             ASSERT_TRUE(ReadBasin(encoded.bytes, loaded, SerbianLanguage).ok);
         }
-        ExpectSame(loaded, AsStored(basin));
+        EXPECT_EQ(testing::BasinDifferences(loaded, AsStored(basin)), QString());
         if (HasFailure()) {
             return;
         }

@@ -1,3 +1,4 @@
+#include "basin_differences.h"
 #include "basin_file/basin_file_layout.h"
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
@@ -59,22 +60,6 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-void ExpectSameBasin(const BasinSnapshot& actual, const BasinSnapshot& expected) {
-    EXPECT_EQ(actual.name, expected.name);
-    EXPECT_EQ(actual.year, expected.year);
-    for (InputTag tag = 1; tag <= InputCount; ++tag) {
-        EXPECT_EQ(actual.fields[tag], expected.fields[tag]) << "field " << tag;
-    }
-    EXPECT_EQ(actual.lizRows, expected.lizRows);
-    EXPECT_EQ(actual.fRows, expected.fRows);
-    EXPECT_EQ(actual.returnPeriod, expected.returnPeriod);
-    EXPECT_EQ(actual.selectedOutputs, expected.selectedOutputs);
-    for (CoefficientTable t : CoefficientTables) {
-        EXPECT_EQ(actual.shares.tables[TableIndex(t)], expected.shares.tables[TableIndex(t)])
-            << "shares of table " << TableIndex(t);
-    }
 }
 
 // A window whose content a load must replace: every field, table, share and the return
@@ -161,7 +146,7 @@ TEST_P(BasinFileRoundTrip, FullBasinSavesAsFixtureAndLoadsBackUnderSerbianPath) 
     BasinSnapshot loaded = StaleBasin();
     const Outcome outcome = LoadBasinFile(path, loaded, EnglishLanguage);
     ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
-    ExpectSameBasin(loaded, FullBasinAsStored());
+    EXPECT_EQ(testing::BasinDifferences(loaded, FullBasinAsStored()), QString());
     EXPECT_EQ(loaded.shares.Share(CoefficientTable::Y, 1), 12.5L);
 }
 
@@ -191,7 +176,7 @@ TEST(BasinFileWriter, SmallFileLayout) {
     expected.name = QStringLiteral("Sava Drina");
     expected.fields[Input::t0] = QStringLiteral("10,5");
     expected.returnPeriod = StaleBasin().returnPeriod; // the empty line keeps the choice
-    ExpectSameBasin(loaded, expected);
+    EXPECT_EQ(testing::BasinDifferences(loaded, expected), QString());
 }
 
 // T and Z need Liz, F, delta h, Y, Xa, phi and t0; phi is empty and so has no shares.
@@ -259,7 +244,7 @@ TEST(BasinFileWriter, OnlyTAndZWriteTheirInputsAndShares) {
 
     BasinSnapshot loaded = StaleBasin();
     ASSERT_TRUE(ReadBasin(encoded.bytes, loaded, EnglishLanguage).ok);
-    ExpectSameBasin(loaded, TAndZBasin());
+    EXPECT_EQ(testing::BasinDifferences(loaded, TAndZBasin()), QString());
 }
 
 TEST(BasinFileWriter, CoefficientOfSpacesWritesNoSharesAndReadsBackInStep) {
@@ -279,7 +264,7 @@ TEST(BasinFileWriter, CoefficientOfSpacesWritesNoSharesAndReadsBackInStep) {
     expected.shares.Share(CoefficientTable::Y, 2) = 0;
     expected.fields[Input::Phi] = QStringLiteral("0.3");
     expected.shares.Share(CoefficientTable::Phi, 10) = 100;
-    ExpectSameBasin(loaded, expected);
+    EXPECT_EQ(testing::BasinDifferences(loaded, expected), QString());
 }
 
 struct RefusedCase {
@@ -361,14 +346,14 @@ TEST(BasinFileReader, AcceptsEveryLineEnd) {
         BasinSnapshot loaded = StaleBasin();
         ASSERT_TRUE(
             ReadBasin(FileOf(TAndZLines, QString::fromLatin1(end)), loaded, EnglishLanguage).ok);
-        ExpectSameBasin(loaded, TAndZBasin());
+        EXPECT_EQ(testing::BasinDifferences(loaded, TAndZBasin()), QString());
     }
     // No line end after the last line either.
     QByteArray bytes = FileOf(TAndZLines, QStringLiteral("\n"));
     bytes.chop(1);
     BasinSnapshot loaded = StaleBasin();
     ASSERT_TRUE(ReadBasin(bytes, loaded, EnglishLanguage).ok);
-    ExpectSameBasin(loaded, TAndZBasin());
+    EXPECT_EQ(testing::BasinDifferences(loaded, TAndZBasin()), QString());
 }
 
 TEST(BasinFileReader, OutputKeysMatchInAnyLetterCaseButNotTrimmed) {
@@ -434,7 +419,7 @@ TEST(BasinFileReader, EarlyLayoutSkipsALineAfterEachTable) {
     }
     expected.shares.Share(CoefficientTable::Xa, 1) = 100;
     expected.returnPeriod = ReturnPeriodPosition(50);
-    ExpectSameBasin(loaded, expected);
+    EXPECT_EQ(testing::BasinDifferences(loaded, expected), QString());
 }
 
 TEST(BasinFileReader, TableCountOfZeroOrLessReadsNoRow) {
@@ -525,7 +510,7 @@ TEST(BasinFileReader, FileEndingEarlyReadsEmptyTextsZeroSharesAndReturnPeriod100
     expected.shares.Share(CoefficientTable::Y, 1) =
         45.5L; // the other nine are missing: 0, as are the old shares
     expected.returnPeriod = ReturnPeriodPosition(100);
-    ExpectSameBasin(loaded, expected);
+    EXPECT_EQ(testing::BasinDifferences(loaded, expected), QString());
 
     BasinSnapshot empty = StaleBasin();
     ASSERT_TRUE(ReadBasin(QByteArray(), empty, EnglishLanguage).ok);
@@ -747,7 +732,7 @@ TEST(BasinFileLoad, FailureToOpenOrAnOversizedFileIsAReadErrorThatChangesNothing
         EXPECT_EQ(outcome.message, ReadErrorSerbian + QStringLiteral("\nFajl \"%1\" nije moguce "
                                                                      "procitati: %2.")
                                                           .arg(path, reason));
-        ExpectSameBasin(loaded, StaleBasin());
+        EXPECT_EQ(testing::BasinDifferences(loaded, StaleBasin()), QString());
     }
 }
 
@@ -764,7 +749,7 @@ TEST(BasinFileLoad, FileOfExactlyTheLimitIsRead) {
     BasinSnapshot loaded = StaleBasin();
     const Outcome outcome = LoadBasinFile(path, loaded, EnglishLanguage);
     ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
-    ExpectSameBasin(loaded, TAndZBasin());
+    EXPECT_EQ(testing::BasinDifferences(loaded, TAndZBasin()), QString());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "data/basin_state.h"
 #include "data/catalogue.h"
 
+#include "basin_differences.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +178,7 @@ TEST_F(ClearNotRequired, OnlyTKeepsT0AndEverythingThatIsNoInput) {
 TEST_F(ClearNotRequired, KeepsWhatTheSelectedOutputsNeed) {
     BasinSnapshot snapshot = full;
     snapshot.ClearNotRequired(); // all outputs selected
-    EXPECT_EQ(snapshot, full);
+    EXPECT_EQ(testing::BasinDifferences(snapshot, full), QString());
 
     snapshot.selectedOutputs = Flags22{};
     snapshot.selectedOutputs[Result::Isr] = true; // Liz, F and Δh, but not the f table

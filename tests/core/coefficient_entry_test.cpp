@@ -103,7 +103,7 @@ TEST_P(PercentageEntryTest, AcceptedTablesAreScaledToHundredths) {
         EXPECT_EQ(stored.coefficient, QString::fromUtf8(c.coefficient));
         // The question shows the sum with the user's separator.
         EXPECT_EQ(prompter.questions, c.question ? QStringList{Local(c.question)} : QStringList{});
-        EXPECT_TRUE(prompter.AllAnswersUsed());
+        EXPECT_TRUE(prompter.AllUsed());
     }
 }
 
@@ -161,7 +161,7 @@ TEST_P(PercentageEntryTest, RefusalsKeepTheDialogOpenAndPointAtTheRow) {
             EXPECT_EQ(outcome.refusal.caption,
                       c.language == SerbianLanguage ? "Unos koeficijenata" : "Coefficient entry");
         }
-        EXPECT_TRUE(prompter.AllAnswersUsed());
+        EXPECT_TRUE(prompter.AllUsed());
     }
 }
 

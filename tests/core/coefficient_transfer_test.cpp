@@ -92,6 +92,7 @@ TEST(PasteColumn, RefusalsShowTheirMessageAndChangeNothing) {
     };
     for (const auto& c : cases) {
         ScriptedPrompter prompter;
+        prompter.ExpectWarning();
         EXPECT_EQ(PasteColumn(QString::fromUtf8(c.text), 10, c.language, prompter), std::nullopt);
         EXPECT_EQ(prompter.warnings, QStringList{QString::fromUtf8(c.warning)}) << c.text;
     }

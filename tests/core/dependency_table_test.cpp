@@ -1,4 +1,7 @@
+#include "computation/erosion_computation.h"
+#include "data/catalogue.h"
 #include "data/dependency_table.h"
+#include "worked_example.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -31,39 +34,117 @@ std::set<InputTag> RequiredTags(const Flags27& flags) {
     return tags;
 }
 
-TEST(DependencyTable, FullSetOfEveryResult) {
-    const std::set<InputTag> expected[ResultCount + 1] = {
-        {},
-        {4, 5},                                                       // A
-        {3, 5},                                                       // m
-        {3, 8},                                                       // B
-        {9, 10},                                                      // a
-        {3, 7},                                                       // G
-        {5, 6},                                                       // K
-        {2, 3, 11, 12, 13, 14},                                       // Hsr
-        {2, 3, 11, 12, 13, 14},                                       // D
-        {1, 3, 12},                                                   // Isr
-        {13, 14},                                                     // Hleb
-        {3, 13, 14},                                                  // Er
-        {15, 16, 17},                                                 // S1
-        {18, 19, 20},                                                 // S2
-        {5, 24, 25},                                                  // W
-        {2, 3, 11, 12, 13, 14},                                       // 2gDF
-        {2, 3, 4, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24, 25}, // Qmax
-        {26},                                                         // T
-        {1, 3, 12, 21, 22, 23},                                       // Z
-        {1, 3, 12, 21, 22, 23, 26, 27},                               // Wgod
-        {2, 3, 4, 5, 11, 12, 13, 14},                                 // Ru
-        {1, 2, 3, 4, 5, 11, 12, 13, 14, 21, 22, 23, 26, 27},          // Ggod
-        {1, 2, 3, 4, 5, 11, 12, 13, 14, 21, 22, 23, 26, 27},          // Ggod/km2
+std::set<InputTag> Needs(ResultIndex result) {
+    return AsSet(Dependencies().List(result));
+}
+
+// Read off the formulas, not the table.
+TEST(DependencyTable, NeedsCheckedByHand) {
+    using namespace Input;
+    namespace R = Result;
+    EXPECT_EQ(Needs(R::T), (std::set<InputTag>{t0}));          // T = sqrt(t0 / 10 + 0.1)
+    EXPECT_EQ(Needs(R::A), (std::set<InputTag>{O, Lv}));       // A = 0.195 O / Lv
+    EXPECT_EQ(Needs(R::S2), (std::set<InputTag>{fs, ft, fg})); // land-use weights
+    // Z = Y Xa (phi + sqrt(Isr)), the slope Isr from Liz, dh and F.
+    EXPECT_EQ(Needs(R::Z), (std::set<InputTag>{Y, Xa, Phi, Liz, dh, F}));
+    // Some inputs serve only a few results.
+    const struct {
+        InputTag input;
+        std::set<ResultIndex> results;
+    } onlyFor[] = {
+        {Lm, {R::K}},          {SumL, {R::G}}, {Lb, {R::B}},
+        {Fv, {R::a}},          {Fm, {R::a}},   {t0, {R::T, R::Wgod, R::Ggod, R::GgodKm2}},
+        {Up, {R::W, R::Qmax}},
     };
-    const DependencyTable& table = Dependencies();
-    for (ResultIndex r = 1; r <= ResultCount; ++r) {
-        EXPECT_EQ(AsSet(table.List(r)), expected[r]) << "result " << r;
-        // Deriving from one selected output gives exactly its set.
-        EXPECT_EQ(RequiredTags(DeriveRequiredInputs(Only({r}))), expected[r]) << "result " << r;
+    for (const auto& c : onlyFor) {
+        std::set<ResultIndex> needing;
+        for (ResultIndex r = 1; r <= ResultCount; ++r) {
+            if (Needs(r).count(c.input) != 0) {
+                needing.insert(r);
+            }
+        }
+        EXPECT_EQ(needing, c.results) << "input " << c.input;
     }
-    EXPECT_TRUE(table.List(0).empty());
+}
+
+// A result built from other results needs everything they need.
+TEST(DependencyTable, AResultNeedsWhatTheResultsItUsesNeed) {
+    namespace R = Result;
+    const std::pair<ResultIndex, std::set<ResultIndex>> uses[] = {
+        {R::D, {R::Hsr}},        {R::Er, {R::Hleb}},
+        {R::TwoGDF, {R::D}},     {R::Qmax, {R::A, R::S1, R::S2, R::W, R::TwoGDF}},
+        {R::Z, {R::Isr}},        {R::Wgod, {R::Z, R::T}},
+        {R::Ru, {R::D}},         {R::Ggod, {R::Wgod, R::Ru}},
+        {R::GgodKm2, {R::Ggod}},
+    };
+    for (const auto& [result, used] : uses) {
+        for (ResultIndex u : used) {
+            const std::set<InputTag> needed = Needs(result);
+            const std::set<InputTag> neededByUsed = Needs(u);
+            EXPECT_TRUE(std::includes(needed.begin(), needed.end(), neededByUsed.begin(),
+                                      neededByUsed.end()))
+                << "result " << result << " uses result " << u;
+            EXPECT_NE(u, result);
+        }
+    }
+}
+
+// The lists say exactly which results an input reaches: change one input of the worked example
+// a little, compute, and the results that change are those whose list holds it.
+TEST(DependencyTable, ListsAreWhatTheComputationReads) {
+    const BasinSnapshot basin = testing::WorkedExample();
+    BasinState base;
+    base.RequiredInputs.fill(true);
+    base.RequiredInputs[0] = false;
+    for (InputTag tag = 1; tag <= InputCount; ++tag) {
+        if (HasTextField(tag)) {
+            base.InputValues[tag] = basin.fields[tag].toDouble();
+        }
+    }
+    const auto compute = [](BasinState state, const QStringList& liz, const QStringList& f,
+                            int returnPeriod) {
+        ComputeResults(state, liz, f, returnPeriod);
+        return state;
+    };
+    const BasinState before = compute(base, basin.lizRows, basin.fRows, basin.returnPeriod);
+    for (ResultIndex r = 1; r <= ResultCount; ++r) {
+        ASSERT_TRUE(before.IsComputed(r)) << "result " << r;
+    }
+    for (InputTag tag = 1; tag <= InputCount; ++tag) {
+        BasinState changed = base;
+        QStringList liz = basin.lizRows;
+        QStringList f = basin.fRows;
+        int returnPeriod = basin.returnPeriod;
+        if (tag == Input::Liz) {
+            liz[0] = QStringLiteral("5.125");
+        } else if (tag == Input::f) {
+            f[0] = QStringLiteral("2.125");
+        } else if (tag == Input::Up) {
+            ++returnPeriod;
+        } else {
+            changed.InputValues[tag] += 0.125L;
+        }
+        const BasinState after = compute(changed, liz, f, returnPeriod);
+        std::set<ResultIndex> reached;
+        std::set<ResultIndex> listed;
+        for (ResultIndex r = 1; r <= ResultCount; ++r) {
+            if (after.ResultValues[r] != before.ResultValues[r] ||
+                after.IsComputed(r) != before.IsComputed(r)) {
+                reached.insert(r);
+            }
+            if (Needs(r).count(tag) != 0) {
+                listed.insert(r);
+            }
+        }
+        EXPECT_EQ(reached, listed) << "input " << InputSymbols[tag].toStdString();
+    }
+}
+
+TEST(DependencyTable, DerivingOneOutputGivesItsList) {
+    for (ResultIndex r = 1; r <= ResultCount; ++r) {
+        EXPECT_EQ(RequiredTags(DeriveRequiredInputs(Only({r}))), Needs(r)) << "result " << r;
+    }
+    EXPECT_TRUE(Dependencies().List(0).empty());
 }
 
 TEST(DependencyTable, MergedListsHoldTheirKnownDuplicates) {

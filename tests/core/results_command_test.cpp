@@ -182,7 +182,7 @@ TEST(ResultsCommand, FSumToleranceIsThreeThousandths) {
         run.window.fields[F] = QString::fromLatin1(area);
         ScriptedPrompter prompter;
         if (asks) {
-            prompter = ScriptedPrompter{Answer::No};
+            prompter.ExpectQuestion(Answer::No);
         }
         EXPECT_EQ(run.Execute(prompter).status, Status::Computed) << area;
         EXPECT_EQ(prompter.questions.size(), asks ? 1 : 0) << area;

@@ -1,9 +1,10 @@
 #include "coefficients/coefficient_dialog.h"
-#include "dialogs/settings_dialog.h"
 #include "dialogs/results_dialog.h"
+#include "dialogs/settings_dialog.h"
 #include "main_window/main_window.h"
+#include "modal_dialog.h"
 #include "open_window.h"
-#include "recording_prompter.h"
+#include "scripted_prompter.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -13,7 +14,7 @@
 #include <functional>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::ScriptedPrompter;
 
 namespace {
 
@@ -36,15 +37,9 @@ void Click(QWidget* widget) {
 
 // Runs act on the modal dialog of type T that clicking button opens; false when none opened.
 template <typename T> bool WithDialog(QWidget* button, const std::function<void(T&)>& act) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            seen = true;
-            act(*dialog);
-        }
-    });
+    const korbal::testing::OnNextModal<T> dialog(act);
     QTest::mouseClick(button, Qt::LeftButton);
-    return seen;
+    return dialog.Seen();
 }
 
 } // namespace
@@ -54,7 +49,7 @@ class BasinEditingTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(ScriptedPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
@@ -95,13 +90,13 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\aKorbal\a\r\nabc\r\n");
         file.close();
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, Cehotina);
         auto* liz = Child<QTableWidget>(*window, "LizTable");
         auto* f = Child<QTableWidget>(*window, "fTable");
         QCOMPARE(Texts(liz).first(), QStringLiteral("7,2"));
 
-        prompter.openPath = damaged;
+        prompter.ExpectOpenFile(damaged).ExpectWarning();
         Click(Child<QWidget>(*window, "openButton"));
         QCOMPARE(prompter.warnings.size(), 1);
         QVERIFY(!liz->isEnabled());
@@ -115,7 +110,7 @@ private slots:
     }
 
     void theTablesStayInStepWhileOneIsDisabled() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         auto* liz = Child<QTableWidget>(*window, "LizTable");
         auto* f = Child<QTableWidget>(*window, "fTable");
@@ -138,20 +133,16 @@ private slots:
     }
 
     void fieldsWrittenByTheProgramShowTheStartOfTheirText() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, Djurdjevac);
         for (InputTag tag = 1; tag <= InputCount; ++tag) {
             if (QLineEdit* field = window->Field(tag)) {
                 QCOMPARE(field->cursorPosition(), 0);
             }
         }
-        prompter.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
-        QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialog->accept();
-            }
-        });
-        Click(Child<QWidget>(*window, "resultsButton"));
+        prompter.ExpectQuestion(Answer::Yes);
+        QVERIFY(WithDialog<ResultsDialog>(Child<QWidget>(*window, "resultsButton"),
+                                          [](ResultsDialog& dialog) { dialog.accept(); }));
         QLineEdit* fs = window->Field(Input::fs);
         QVERIFY(fs->text().size() > 12);
         QVERIFY(fs->text().startsWith(QStringLiteral("0.")));

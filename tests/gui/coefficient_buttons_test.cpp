@@ -1,7 +1,8 @@
 #include "coefficients/coefficient_dialog.h"
 #include "main_window/main_window.h"
+#include "modal_dialog.h"
 #include "open_window.h"
-#include "recording_prompter.h"
+#include "scripted_prompter.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -10,7 +11,9 @@
 #include <functional>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::NoModal;
+using korbal::testing::OnNextModal;
+using korbal::testing::ScriptedPrompter;
 
 namespace {
 
@@ -41,30 +44,28 @@ class CoefficientButtonsTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter) {
+    std::unique_ptr<MainWindow> Open(ScriptedPrompter& prompter) {
         return korbal::testing::OpenWindow(prompter, programDir.path());
     }
 
-    // Clicks the ellipsis button; act gets the coefficient dialog if one opens. A dialog that
+    // Clicks the ellipsis button; act gets the coefficient dialog that opens. A dialog that
     // act leaves open is cancelled. Returns whether a dialog opened.
     static bool Click(MainWindow& window, const char* button, const DialogAction& act) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<CoefficientDialog*>(QApplication::activeModalWidget());
-            if (dialog != nullptr) {
-                opened = true;
-                if (act) {
-                    act(*dialog);
-                }
-                if (dialog->isVisible()) {
-                    dialog->reject();
-                }
+        const OnNextModal<CoefficientDialog> dialog([&act](CoefficientDialog& opened) {
+            if (act) {
+                act(opened);
             }
         });
         QTest::mouseClick(window.findChild<QAbstractButton*>(QString::fromLatin1(button)),
                           Qt::LeftButton);
-        QCoreApplication::processEvents(); // the timer is spent even when nothing opened
-        return opened;
+        return dialog.Seen();
+    }
+
+    // Clicks the ellipsis button when it must refuse without opening the dialog.
+    static void ClickRefused(MainWindow& window, const char* button) {
+        const NoModal none;
+        QTest::mouseClick(window.findChild<QAbstractButton*>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
     }
 
     static void SetLandUse(MainWindow& window, const char* fs, const char* ft, const char* fg) {
@@ -75,7 +76,7 @@ class CoefficientButtonsTest : public QObject {
 
 private slots:
     void yButtonWritesTheWeightedMeanAndTheDialogShowsTheSharesNextTime() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         QVERIFY(Click(*window, "editYButton", TypeAndOk({{1, "60"}, {5, "40"}})));
         QCOMPARE(window->Field(Input::Y)->text(), QStringLiteral("1.6"));
@@ -91,7 +92,7 @@ private slots:
     }
 
     void cancelKeepsSharesAndField() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         QVERIFY(Click(*window, "editPhiButton", TypeAndOk({{10, "100"}})));
         QCOMPARE(window->Field(Input::Phi)->text(), QStringLiteral("0.1"));
@@ -106,9 +107,10 @@ private slots:
     }
 
     void xaButtonInANewBasinReportsTheEmptyLandUseFields() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
-        QVERIFY(!Click(*window, "editXaButton", TypeAndOk({{7, "100"}})));
+        prompter.ExpectWarning();
+        ClickRefused(*window, "editXaButton");
         // The message says what to do, in the caption of the coefficients, at the empty field.
         const QString enter =
             QStringLiteral("Enter fs, ft and fg before the land-use coefficient (Xa).");
@@ -118,7 +120,8 @@ private slots:
         QCOMPARE(window->Field(Input::Xa)->text(), QString());
 
         SetLandUse(*window, "1", "0", "abc");
-        QVERIFY(!Click(*window, "editXaButton", TypeAndOk({{7, "100"}})));
+        prompter.ExpectWarning();
+        ClickRefused(*window, "editXaButton");
         QCOMPARE(prompter.warnings.last(), enter);
         QCOMPARE(QApplication::focusWidget(), window->Field(Input::fg));
 
@@ -128,7 +131,7 @@ private slots:
     }
 
     void xaAllOnWellConstitutedForestsMatchesFsWithoutAQuestion() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         SetLandUse(*window, " 1 ", "0", "0,0");
         QVERIFY(Click(*window, "editXaButton", TypeAndOk({{7, "100"}})));
@@ -140,11 +143,11 @@ private slots:
     }
 
     void xaAnswersDecideWhichLandUseFieldsAreRewritten() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         SetLandUse(*window, "0.5", "0.3", "0.2");
         // fg from the rows is 0.25 (asked, Yes), ft 0.3 (fits), fs 0.45 (asked, No).
-        prompter.answers = {Answer::Yes, Answer::No};
+        prompter.ExpectQuestion(Answer::Yes).ExpectQuestion(Answer::No);
         QVERIFY(Click(*window, "editXaButton",
                       TypeAndOk({{1, "20"}, {2, "5"}, {3, "30"}, {6, "40"}, {7, "5"}})));
         QCOMPARE(prompter.questions.size(), 2);
@@ -156,13 +159,13 @@ private slots:
     }
 
     void xaWithDisabledLandUseFieldsAsksAndWritesIntoThem() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         Flags22 onlyZ{};
         onlyZ[Result::Z] = true;
         window->ApplySettings(onlyZ, EnglishLanguage);
         QVERIFY(!window->Field(Input::fg)->isEnabled());
-        prompter.answers = {Answer::Yes, Answer::No, Answer::Yes};
+        prompter.ExpectQuestion(Answer::Yes).ExpectQuestion(Answer::No).ExpectQuestion(Answer::Yes);
         QVERIFY(Click(*window, "editXaButton", TypeAndOk({{2, "10"}, {7, "90"}})));
         QCOMPARE(prompter.questions.size(), 3);
         QCOMPARE(window->Field(Input::fg)->text(), QStringLiteral("0.10000"));
@@ -172,10 +175,10 @@ private slots:
     }
 
     void xaCancelOnALandUseQuestionKeepsTheDialogOpen() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         SetLandUse(*window, "0", "0", "1");
-        prompter.answers = {Answer::Cancel};
+        prompter.ExpectQuestion(Answer::Cancel);
         bool stayedOpen = false;
         QVERIFY(Click(*window, "editXaButton", [&](CoefficientDialog& d) {
             TypeAndOk({{7, "100"}})(d);
@@ -188,10 +191,10 @@ private slots:
     }
 
     void newSharesGivingTheSameCoefficientStillMarkTheBasin() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         QVERIFY(Click(*window, "editYButton", TypeAndOk({{1, "60"}, {5, "40"}})));
-        prompter.savePath = programDir.filePath(QStringLiteral("basin.sli"));
+        prompter.ExpectSaveFile(programDir.filePath(QStringLiteral("basin.sli")));
         window->SaveBasin();
         QVERIFY(!window->Modified());
         QVERIFY(Click(*window, "editYButton", TypeAndOk({{1, ""}, {2, "100"}, {5, ""}})));

@@ -1,7 +1,7 @@
 #include "automation/recording_office.h"
 #include "coefficients/coefficient_dialog.h"
 #include "coefficients/dialog_layout.h"
-#include "recording_prompter.h"
+#include "scripted_prompter.h"
 #include <algorithm>
 
 #include <QClipboard>
@@ -12,12 +12,12 @@
 #include <QtTest>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::ScriptedPrompter;
 
 namespace {
 
 struct Opened {
-    RecordingPrompter prompter;
+    ScriptedPrompter prompter;
     std::unique_ptr<CoefficientDialog> dialog;
 
     template <typename T = QWidget> T* Child(const QString& name) const {
@@ -184,6 +184,7 @@ private slots:
     void okRefusesABadPercentageWithTheFocusOnIt() {
         const auto o = Open(CoefficientTable::Y);
         o->Type({"60", "", "40 %"});
+        o->prompter.ExpectWarning();
         o->dialog->StoreShares();
         QVERIFY(o->dialog->isVisible());
         QCOMPARE(QApplication::focusWidget(), o->Edit(3));
@@ -194,7 +195,7 @@ private slots:
     void okStoresTheNormalisedShares() {
         const auto o = Open(CoefficientTable::Y);
         o->Type({"30", "", "", "", "20"});
-        o->prompter.answers = {Answer::Yes};
+        o->prompter.ExpectQuestion(Answer::Yes);
         o->dialog->StoreShares();
         QCOMPARE(o->dialog->result(), int(QDialog::Accepted));
         QCOMPARE(o->dialog->Shares(), (std::vector<long double>{60, 0, 0, 0, 40, 0, 0, 0, 0, 0}));
@@ -219,6 +220,7 @@ private slots:
 
         QGuiApplication::clipboard()->setText(QStringLiteral("as it was"));
         QTest::keyClicks(o->Edit(5), QStringLiteral("x"));
+        o->prompter.ExpectWarning();
         QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("copyButton")), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("as it was"));
         QCOMPARE(o->prompter.warnings,
@@ -231,12 +233,13 @@ private slots:
         const auto o = Open(CoefficientTable::Xa);
         o->Type({"1", "2", "3", "4", "5", "6", "7"});
         QGuiApplication::clipboard()->setText(QStringLiteral("10\r\n20\n70\r\n"));
-        o->prompter.answers = {Answer::Yes};
+        o->prompter.ExpectQuestion(Answer::Yes);
         QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("pasteButton")), Qt::LeftButton);
         QCOMPARE(o->Texts(), (QStringList{"10", "20", "70", "4", "5", "6", "7"}));
         QCOMPARE(o->prompter.questions.size(), 1);
 
         QGuiApplication::clipboard()->setText(QStringLiteral("10\t20\r\n"));
+        o->prompter.ExpectWarning();
         QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("pasteButton")), Qt::LeftButton);
         QCOMPARE(o->Texts(), (QStringList{"10", "20", "70", "4", "5", "6", "7"}));
         QCOMPARE(o->prompter.warnings,
@@ -274,6 +277,7 @@ private slots:
         RecordingOffice office;
         office.Log().FailCall(1, QStringLiteral("The spreadsheet cannot be started."));
         o->dialog->SetOffice(&office);
+        o->prompter.ExpectWarning();
         QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")),
                           Qt::LeftButton);
         QCOMPARE(o->prompter.warnings, QStringList{"The spreadsheet cannot be started."});

@@ -1,15 +1,15 @@
 #include "automation/recording_office.h"
-#include "dialogs/results_dialog.h"
 #include "dialogs/comparison_dialog.h"
-#include "recording_prompter.h"
+#include "dialogs/results_dialog.h"
 #include "results/results_for_file.h"
+#include "scripted_prompter.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::ScriptedPrompter;
 
 namespace {
 
@@ -32,14 +32,14 @@ private slots:
     void comparesWithTheChosenFileAndExports() {
         const BasinState state = WorkedExample(EnglishLanguage);
         ResultsDialog results(state);
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         RecordingOffice office;
         results.UseReportServices(office, prompter);
         auto* button = results.findChild<QPushButton*>(QStringLiteral("compareButton"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Compare with…"));
 
-        prompter.openPath = Example("worked-example-afforested.sli");
+        prompter.ExpectOpenFile(Example("worked-example-afforested.sli"));
         const std::unique_ptr<ComparisonDialog> dialog = results.PrepareComparison();
         QVERIFY(dialog);
         QCOMPARE(prompter.fileRequests.at(0).title, QStringLiteral("Compare with a river basin"));
@@ -50,11 +50,13 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Warning")));
 
         QTemporaryDir dir;
-        prompter.savePath = dir.filePath(QStringLiteral("comparison.xlsx"));
+        const QString saved = dir.filePath(QStringLiteral("comparison.xlsx"));
+        prompter.ExpectSaveFile(saved);
         dialog->Export();
-        QVERIFY(QFile::exists(prompter.savePath));
+        QVERIFY(QFile::exists(saved));
         QVERIFY(prompter.warnings.isEmpty());
-        prompter.savePath = dir.filePath(QStringLiteral("none/comparison.xlsx"));
+        prompter.ExpectSaveFile(dir.filePath(QStringLiteral("none/comparison.xlsx")))
+            .ExpectWarning();
         dialog->Export();
         QCOMPARE(prompter.warnings.size(), 1);
         QVERIFY(prompter.warnings[0].contains(QStringLiteral("could not be written")));
@@ -63,15 +65,19 @@ private slots:
     void cancelledOrRefusedFileShowsNoComparison() {
         const BasinState state = WorkedExample(SerbianLanguage);
         ResultsDialog results(state);
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         RecordingOffice office;
         results.UseReportServices(office, prompter);
         QCOMPARE(results.findChild<QPushButton*>(QStringLiteral("compareButton"))->text(),
                  QStringLiteral("Uporedi sa…"));
+        prompter.ExpectOpenFile(QString());
         QVERIFY(!results.PrepareComparison()); // cancelled: nothing asked or shown
         QVERIFY(prompter.warnings.isEmpty());
 
-        prompter.openPath = Example("djurdjevac-redistribution.sli"); // asks, and No ends it
+        // Asks, and No ends it with a message.
+        prompter.ExpectOpenFile(Example("djurdjevac-redistribution.sli"))
+            .ExpectQuestion(Answer::No)
+            .ExpectWarning();
         QVERIFY(!results.PrepareComparison());
         QCOMPARE(prompter.questions.size(), 1);
         QCOMPARE(prompter.warnings.size(), 1);

@@ -1,6 +1,7 @@
 #include "data/basin_state.h"
-#include "dialogs/dialog_prompter.h"
 #include "dialogs/confirmation_dialog.h"
+#include "dialogs/dialog_prompter.h"
+#include "modal_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <functional>
 
 using namespace korbal;
-
 
 class DialogPrompterTest : public QObject {
     Q_OBJECT
@@ -22,24 +22,7 @@ private slots:
     void warningIsAWarningBoxWithOk();
 };
 
-namespace {
-
-// Runs `act` on the modal window once the prompter's modal loop shows it. Whatever `act` leaves
-// open is closed, so that a failing check cannot hang the test.
-void WhenModalShown(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            QTest::qFail("no modal window was shown", __FILE__, __LINE__);
-            return;
-        }
-        act(modal);
-        if (modal->isVisible())
-            modal->close();
-    });
-}
-
-} // namespace
+using korbal::testing::OnNextModal;
 
 void DialogPrompterTest::confirmAsksInTheLanguageInForce_data() {
     QTest::addColumn<int>("language");
@@ -71,14 +54,12 @@ void DialogPrompterTest::confirmAsksInTheLanguageInForce() {
 
     QString caption, message, shownYes;
     QWidget* dialogParent = nullptr;
-    WhenModalShown([&](QWidget* modal) {
-        auto* dialog = qobject_cast<ConfirmationDialog*>(modal);
-        QVERIFY(dialog);
-        caption = dialog->windowTitle();
-        message = dialog->findChild<QLabel*>(QStringLiteral("messageLabel"))->text();
-        shownYes = dialog->findChild<QPushButton*>(QStringLiteral("yesButton"))->text();
-        dialogParent = dialog->parentWidget();
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+    const OnNextModal<ConfirmationDialog> question([&](ConfirmationDialog& dialog) {
+        caption = dialog.windowTitle();
+        message = dialog.findChild<QLabel*>(QStringLiteral("messageLabel"))->text();
+        shownYes = dialog.findChild<QPushButton*>(QStringLiteral("yesButton"))->text();
+        dialogParent = dialog.parentWidget();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog,
                         Qt::Key(key));
     });
     const Answer answer = prompter.Confirm(QStringLiteral("Sum is 0.9!\nRedistribute?"),
@@ -94,9 +75,9 @@ void DialogPrompterTest::confirmAsksInTheLanguageInForce() {
 void DialogPrompterTest::confirmYesNoTakesEscAsNo() {
     DialogPrompter prompter(nullptr, [] { return korbal::EnglishLanguage; });
     bool cancelShown = true;
-    WhenModalShown([&](QWidget* modal) {
-        cancelShown = modal->findChild<QPushButton*>(QStringLiteral("cancelButton"))->isVisible();
-        QTest::keyClick(modal, Qt::Key_Escape);
+    const OnNextModal<ConfirmationDialog> question([&](ConfirmationDialog& dialog) {
+        cancelShown = dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->isVisible();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QVERIFY(!prompter.ConfirmYesNo(QStringLiteral("Close?"), QStringLiteral("Korbal")));
     QVERIFY(!cancelShown);
@@ -109,15 +90,13 @@ void DialogPrompterTest::warningIsAWarningBoxWithOk() {
     QMessageBox::StandardButtons buttons;
     QString caption, text;
     bool closedByOk = false;
-    WhenModalShown([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        icon = box->icon();
-        buttons = box->standardButtons();
-        caption = box->windowTitle();
-        text = box->text();
-        box->button(QMessageBox::Ok)->click();
-        closedByOk = !box->isVisible();
+    const OnNextModal<QMessageBox> warning([&](QMessageBox& box) {
+        icon = box.icon();
+        buttons = box.standardButtons();
+        caption = box.windowTitle();
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+        closedByOk = !box.isVisible();
     });
     prompter.ShowWarning(QStringLiteral("Rezultati"), QStringLiteral("Podatak nije ispravno "
                                                                      "unesen (F)!"));

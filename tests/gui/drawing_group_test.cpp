@@ -6,7 +6,7 @@
 #include "main_window/main_window.h"
 #include "open_window.h"
 #include "plotter/plotter_reader.h"
-#include "recording_prompter.h"
+#include "scripted_prompter.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,14 +20,14 @@
 #include <QtTest>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::ScriptedPrompter;
 
 class DrawingGroupTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
 
-    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter) {
+    std::unique_ptr<MainWindow> Open(ScriptedPrompter& prompter) {
         return korbal::testing::OpenWindow(prompter, dir.path());
     }
 
@@ -63,13 +63,15 @@ class DrawingGroupTest : public QObject {
     }
 
     static QRgb Pixel(const QWidget& window, int x, int y) {
-        return Child<QLabel>(window, "drawingPicture")->pixmap().toImage().pixel(x, y) | 0xFF000000u;
+        return Child<QLabel>(window, "drawingPicture")->pixmap().toImage().pixel(x, y) |
+               0xFF000000u;
     }
 
     // The captions of the lengths and the area follow O's field at start and the drawing
     // after a read.
     static void ExpectGroupEnabled(const QWidget& window, bool enabled, bool withCaptions = true) {
-        for (const char* name : {"referenceScrollBar", "objectScrollBar", "referenceLengthField", "objectLengthField", "objectAreaField", "centreLineLengthField",
+        for (const char* name : {"referenceScrollBar", "objectScrollBar", "referenceLengthField",
+                                 "objectLengthField", "objectAreaField", "centreLineLengthField",
                                  "centreLineCheck", "referencePosition", "objectPosition"}) {
             QVERIFY2(Child<QWidget>(window, name)->isEnabled() == enabled, name);
         }
@@ -83,13 +85,13 @@ private slots:
     void init() { QFile::remove(dir.filePath(LanguageFileName)); }
 
     void openButtonAsksForAPlotterFileAndShowsTheDrawing() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         ExpectGroupEnabled(*window, false, false);
         QVERIFY(Child<QLabel>(*window, "objectAreaLabel")->isEnabled()); // O is required
         QCOMPARE(Pixel(*window, 200, 150), qRgb(0, 0, 0));
 
-        prompter.openPath = ThreeLines();
+        prompter.ExpectOpenFile(ThreeLines());
         QTest::mouseClick(Child<QWidget>(*window, "openDrawingButton"), Qt::LeftButton);
         QCOMPARE(prompter.fileRequests.size(), std::size_t(1));
         QCOMPARE(prompter.fileRequests[0].title, QStringLiteral("Contour loading"));
@@ -114,7 +116,7 @@ private slots:
     }
 
     void scrollBarsReferenceLengthAndCheckBoxRefreshTheMeasures() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->DrawingGroup().ReadFile(ThreeLines());
         Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
@@ -143,14 +145,15 @@ private slots:
     }
 
     void popUpItemsCopyOrFillTheirFieldsAndMarkTheBasinModified() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         Flags22 onlyT{};
         onlyT[Result::T] = true;
         window->ApplySettings(onlyT, EnglishLanguage); // O, F and Lb disabled
         QVERIFY(!Child<QLabel>(*window, "referenceLengthLabel")->isEnabled());
         window->DrawingGroup().ReadFile(ThreeLines());
-        QVERIFY(Child<QLabel>(*window, "referenceLengthLabel")->isEnabled()); // the drawing decides now
+        QVERIFY(
+            Child<QLabel>(*window, "referenceLengthLabel")->isEnabled()); // the drawing decides now
         Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
         Child<QScrollBar>(*window, "objectScrollBar")->setValue(2);
         Child<QCheckBox>(*window, "centreLineCheck")->setChecked(true);
@@ -166,6 +169,9 @@ private slots:
                               {"areaTofsAction", Input::fs, "objectAreaField"},
                               {"centreLineToLbAction", Input::Lb, "centreLineLengthField"}};
         for (const Case& c : cases) {
+            if (window->Modified()) { // by the case before
+                prompter.ExpectQuestion(Answer::Yes);
+            }
             window->NewBasin(); // also empties referenceLengthField: write it again
             window->ApplySettings(onlyT, EnglishLanguage);
             Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
@@ -181,7 +187,8 @@ private slots:
 
         Item(*window, "copyAreaAction")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.16000"));
-        Child<QCheckBox>(*window, "centreLineCheck")->setChecked(false); // centreLineLengthField empty now
+        Child<QCheckBox>(*window, "centreLineCheck")
+            ->setChecked(false); // centreLineLengthField empty now
         QCOMPARE(Text(*window, "centreLineLengthField"), QString());
         Item(*window, "centreLineToLbAction")->trigger();
         QCOMPARE(window->Field(Input::Lb)->text(), QString());
@@ -190,14 +197,14 @@ private slots:
     }
 
     void newBasinEmptiesTheFieldsButKeepsTheDrawing() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->DrawingGroup().ReadFile(ThreeLines());
         Child<QScrollBar>(*window, "referenceScrollBar")->setValue(2);
         Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
-        prompter.answers = {Answer::Yes};
-        window->NewBasin();
-        for (const char* name : {"referenceLengthField", "objectLengthField", "objectAreaField", "centreLineLengthField"}) {
+        window->NewBasin(); // nothing typed: nothing to ask
+        for (const char* name : {"referenceLengthField", "objectLengthField", "objectAreaField",
+                                 "centreLineLengthField"}) {
             QCOMPARE(Text(*window, name), QString());
         }
         QCOMPARE(window->DrawingGroup().Drawing().Count(), 3);
@@ -206,8 +213,9 @@ private slots:
     }
 
     void faultyFileShowsTheErrorAndKeepsWhatWasRead() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
+        prompter.ExpectWarning();
         window->DrawingGroup().ReadFile(
             Plotter("faulty.plt", "PU0 0;\r\nPD5 0;\r\nPU1 1;\r\nPD5,5;\r\nPD9 9;\r\n"));
         QCOMPARE(prompter.captions, QStringList{QStringLiteral("Loading")});
@@ -216,13 +224,14 @@ private slots:
         QCOMPARE(Child<QLabel>(*window, "objectPosition")->text(), QStringLiteral("1/2"));
 
         window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
+        prompter.ExpectWarning();
         window->DrawingGroup().ReadFile(Plotter("faulty.plt", "PD1 1;\r\n"));
         QCOMPARE(prompter.warnings.last(), QStringLiteral("Greska pri citanju PLT fajla."));
         QCOMPARE(prompter.captions.last(), QStringLiteral("Ucitavanje"));
     }
 
     void fewerOrNoPolylinesResetTheSelection() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->DrawingGroup().ReadFile(ThreeLines());
         Child<QScrollBar>(*window, "referenceScrollBar")->setValue(3);
@@ -234,11 +243,13 @@ private slots:
         QCOMPARE(Child<QScrollBar>(*window, "objectScrollBar")->value(), 1);
         QCOMPARE(Child<QScrollBar>(*window, "objectScrollBar")->maximum(), 1);
         QCOMPARE(Child<QLabel>(*window, "referencePosition")->text(), QStringLiteral("1/1"));
-        QCOMPARE(Text(*window, "referenceLengthField"), QStringLiteral("2")); // kept for the new drawing
+        QCOMPARE(Text(*window, "referenceLengthField"),
+                 QStringLiteral("2")); // kept for the new drawing
         QVERIFY(Child<QCheckBox>(*window, "centreLineCheck")->isChecked());
         QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("2.00000"));
 
         // A file that cannot be read leaves the group as an empty drawing does.
+        prompter.ExpectWarning();
         window->DrawingGroup().ReadFile(dir.filePath(QStringLiteral("missing.plt")));
         QCOMPARE(prompter.captions.last(), QStringLiteral("Loading"));
         QVERIFY(prompter.warnings.last().contains(QStringLiteral("missing.plt")));
@@ -269,7 +280,7 @@ private slots:
     }
 
     void gisLayerShowsItsMeasuresInKilometresAtOnce() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->DrawingGroup().ReadFile(GisLayer());
         QVERIFY(prompter.warnings.isEmpty());
@@ -279,7 +290,8 @@ private slots:
         QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("0.50000"));
         QCOMPARE(Child<QLabel>(*window, "objectPosition")->toolTip(),
                  QStringLiteral("1/3  basin #0 reference"));
-        QVERIFY(Child<QLabel>(*window, "objectPosition")->text().startsWith(QStringLiteral("1/3  ")));
+        QVERIFY(
+            Child<QLabel>(*window, "objectPosition")->text().startsWith(QStringLiteral("1/3  ")));
 
         Child<QScrollBar>(*window, "objectScrollBar")->setValue(2);
         Child<QCheckBox>(*window, "centreLineCheck")->setChecked(true);
@@ -306,7 +318,7 @@ private slots:
     }
 
     void drawingWithoutASystemWaitsForAUnit() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->DrawingGroup().ReadFile(
             Plotter("line.dxf", "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n"
@@ -329,9 +341,10 @@ private slots:
     }
 
     void unreadableGisFileIsOneMessageAndAnEmptyDrawing() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->DrawingGroup().ReadFile(ThreeLines());
+        prompter.ExpectWarning();
         window->DrawingGroup().ReadFile(Plotter(
             "points.geojson",
             R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {},
@@ -356,7 +369,7 @@ private slots:
 
         const int polylines = ReadPlotterFile(drawing).drawing.Count();
         QVERIFY(polylines > 0);
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         MainWindow window({files.basin, dir.path(), files.drawing}, &prompter);
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(!window.Modified());
@@ -365,7 +378,7 @@ private slots:
         ExpectGroupEnabled(window, true);
 
         MainWindow drawingOnly({QString(), dir.path(), SortStartFiles({drawing}).drawing},
-                                &prompter);
+                               &prompter);
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(drawingOnly.Field(Input::F)->text().isEmpty());
         QCOMPARE(drawingOnly.DrawingGroup().Drawing().Count(), polylines);

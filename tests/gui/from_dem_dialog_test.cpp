@@ -1,9 +1,11 @@
+#include "basin_differences.h"
 #include "data/parameter_ids.h"
 #include "dialogs/from_dem_dialog.h"
 #include "main_window/drawing_group_view.h"
 #include "main_window/main_window.h"
+#include "modal_dialog.h"
 #include "open_window.h"
-#include "recording_prompter.h"
+#include "scripted_prompter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,7 +24,7 @@
 #include <ogr_spatialref.h>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::ScriptedPrompter;
 
 class FromDemDialogTest : public QObject {
     Q_OBJECT
@@ -30,7 +32,7 @@ class FromDemDialogTest : public QObject {
     QTemporaryDir dir;
     const QString examples = QStringLiteral(KORBAL_EXAMPLES_DIR);
 
-    std::unique_ptr<MainWindow> OpenExample(RecordingPrompter& prompter) {
+    std::unique_ptr<MainWindow> OpenExample(ScriptedPrompter& prompter) {
         return korbal::testing::OpenWindow(prompter, dir.path(),
                                            examples + QStringLiteral("/worked-example.sli"));
     }
@@ -98,25 +100,15 @@ class FromDemDialogTest : public QObject {
 
     // Clicks From DEM... and runs the check on the dialog it opens; false when none opened.
     static bool WithDialog(MainWindow& window, const std::function<void(FromDemDialog&)>& check) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<FromDemDialog*>(QApplication::activeModalWidget());
-            seen = dialog != nullptr;
-            if (dialog != nullptr) {
-                check(*dialog);
-                if (dialog->isVisible()) {
-                    dialog->reject();
-                }
-            }
-        });
+        const korbal::testing::OnNextModal<FromDemDialog> dialog(check);
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("fromDemButton")),
                           Qt::LeftButton);
-        return seen;
+        return dialog.Seen();
     }
 
 private slots:
     void SelectedClosedObjectWithASystemIsTheOutline() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = OpenExample(prompter);
         window->DrawingGroup().ReadFile(SquareLayer());
         QVERIFY(prompter.warnings.isEmpty());
@@ -143,15 +135,13 @@ private slots:
     }
 
     void OpenObjectsAndPlotterDrawingsAreNotOffered() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = OpenExample(prompter);
         const auto offered = [&] {
             bool enabled = true;
-            if (!WithDialog(*window, [&](FromDemDialog& dialog) {
-                    enabled = dialog.SelectedObjectButton()->isEnabled();
-                })) {
-                qWarning("no dialog");
-            }
+            WithDialog(*window, [&](FromDemDialog& dialog) {
+                enabled = dialog.SelectedObjectButton()->isEnabled();
+            });
             return enabled;
         };
         window->DrawingGroup().ReadFile(SquareLayer());
@@ -169,11 +159,11 @@ private slots:
     }
 
     void DeriveShowsEachValueBesideTheFieldAndOkWritesTheTickedOnes() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = OpenExample(prompter);
         QVERIFY(!window->Modified());
         FromDemDialog dialog(window->Snapshot(), EnglishLanguage, prompter, std::nullopt,
-                          window.get());
+                             window.get());
         QVERIFY(!dialog.SelectedObjectButton()->isEnabled()); // no selected object offered
         FillExample(dialog, QStringLiteral("100"));
         QVERIFY(!dialog.OkButton()->isEnabled());
@@ -209,10 +199,10 @@ private slots:
     }
 
     void RefusalIsShownInTheDialogAndOkStaysOff() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = OpenExample(prompter);
         FromDemDialog dialog(window->Snapshot(), SerbianLanguage, prompter, std::nullopt,
-                          window.get());
+                             window.get());
         FillExample(dialog, QStringLiteral("0"));
         QTest::mouseClick(dialog.DeriveButton(), Qt::LeftButton);
         QCOMPARE(dialog.Message()->text(), QStringLiteral("Ekvidistanca mora biti veca od 0."));
@@ -222,26 +212,20 @@ private slots:
     }
 
     void ButtonOpensTheDialogAndCancelChangesNothing() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = OpenExample(prompter);
         const BasinSnapshot before = window->Snapshot();
         auto* button = window->findChild<QPushButton*>(QStringLiteral("fromDemButton"));
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), QStringLiteral("From DEM..."));
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<FromDemDialog*>(QApplication::activeModalWidget());
-            seen = dialog != nullptr;
-            if (dialog != nullptr) {
-                FillExample(*dialog, QStringLiteral("100"));
-                dialog->Derive();
-                dialog->reject();
-            }
-        });
-        QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(seen);
+        QVERIFY(WithDialog(*window, [this](FromDemDialog& dialog) {
+            FillExample(dialog, QStringLiteral("100"));
+            dialog.Derive();
+            dialog.reject();
+        }));
         QVERIFY(!window->Modified());
-        QVERIFY(window->Snapshot() == before);
+        const QString differences = korbal::testing::BasinDifferences(window->Snapshot(), before);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
     }
 };
 

@@ -1,9 +1,9 @@
 #include "automation/recording_office.h"
 #include "dialogs/charts_panel.h"
 #include "dialogs/results_dialog.h"
-#include "recording_prompter.h"
 #include "report/report_dialog.h"
 #include "results/results_for_file.h"
+#include "scripted_prompter.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,7 +14,7 @@
 #include <QtTest>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::ScriptedPrompter;
 
 namespace {
 
@@ -100,7 +100,7 @@ private slots:
 
     void fullReportOptionCaptions() {
         RecordingOffice office;
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         for (const auto& [language, caption] : {std::pair{EnglishLanguage, "Full report"},
                                                 std::pair{SerbianLanguage, "Potpuni izvještaj"}}) {
             const BasinState state = WorkedExample(language);
@@ -111,7 +111,8 @@ private slots:
             QVERIFY(!box->isChecked());
             // Below the options and above the buttons.
             QVERIFY(box->geometry().top() > dialog.findChild<QGroupBox*>()->geometry().bottom());
-            QVERIFY(box->geometry().bottom() < Button(dialog, "wordProcessorButton")->geometry().top());
+            QVERIFY(box->geometry().bottom() <
+                    Button(dialog, "wordProcessorButton")->geometry().top());
             QVERIFY(Button(dialog, "cancelButton")->geometry().bottom() < dialog.height());
         }
     }
@@ -121,7 +122,7 @@ private slots:
     void wordAndExcelWriteTheFullReport() {
         const BasinState state = WorkedExample(EnglishLanguage);
         RecordingOffice office;
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         ReportDialog dialog(state, office, prompter);
         std::vector<Shown> shown;
         dialog.UseDocumentShower(
@@ -162,33 +163,34 @@ private slots:
     void saveAsWritesTheFullReportAlsoAsPdf() {
         const BasinState state = WorkedExample(EnglishLanguage);
         RecordingOffice office;
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         QTemporaryDir dir;
         ReportDialog dialog(state, office, prompter);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QCheckBox*>("fullReportCheck"), Qt::LeftButton, {},
                           QPoint(6, 8));
         for (const char* name : {"full.pdf", "full.docx", "full.xlsx"}) {
-            prompter.savePath = dir.filePath(name);
+            prompter.ExpectSaveFile(dir.filePath(name));
             QTest::mouseClick(Button(dialog, "saveAsButton"), Qt::LeftButton);
-            QFile written(prompter.savePath);
+            QFile written(dir.filePath(name));
             QVERIFY2(written.open(QIODevice::ReadOnly), name);
             QVERIFY(written.read(4) == (QByteArray(name).endsWith("pdf") ? "%PDF" : "PK\x03\x04"));
         }
         QCOMPARE(prompter.fileRequests.front().defaultSuffix, QString("pdf"));
         QVERIFY(prompter.fileRequests.front().filter.startsWith("PDF documents (*.pdf)"));
-        prompter.savePath = dir.filePath("full.txt");
+        const QString text = dir.filePath("full.txt");
+        prompter.ExpectSaveFile(text).ExpectWarning();
         QTest::mouseClick(Button(dialog, "saveAsButton"), Qt::LeftButton);
         QCOMPARE(prompter.warnings.size(), 1);
-        QVERIFY(prompter.warnings.front().contains(prompter.savePath));
-        QVERIFY(!QFile::exists(prompter.savePath));
+        QVERIFY(prompter.warnings.front().contains(text));
+        QVERIFY(!QFile::exists(text));
         QVERIFY(office.Log().Calls().empty());
     }
 
     void aDocumentThatCannotBeShownIsReported() {
         const BasinState state = WorkedExample(SerbianLanguage);
         RecordingOffice office;
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         ReportDialog dialog(state, office, prompter);
         dialog.UseDocumentShower([](const QString&, const QString&, const QByteArray&) {
             return Outcome::Failure("Nema programa za /tmp/x.docx");
@@ -196,6 +198,7 @@ private slots:
         dialog.show();
         QTest::mouseClick(dialog.findChild<QCheckBox*>("fullReportCheck"), Qt::LeftButton, {},
                           QPoint(6, 8));
+        prompter.ExpectWarning();
         QTest::mouseClick(Button(dialog, "wordProcessorButton"), Qt::LeftButton);
         QCOMPARE(prompter.warnings, QStringList{"Nema programa za /tmp/x.docx"});
         QVERIFY(dialog.isVisible());

@@ -1,5 +1,6 @@
 #include "data/number_parsing.h"
 #include "main_window/korbal_application.h"
+#include "modal_dialog.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,11 +27,9 @@ class KorbalApplicationTest : public QObject {
 private slots:
     void errorInAHandlerIsShownAndTheProgramGoesOn() {
         QString shown;
-        QTimer::singleShot(0, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                box->accept();
-            }
+        const korbal::testing::OnNextModal<QMessageBox> message([&shown](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
         });
         Throwing target;
         QEvent event(QEvent::User);

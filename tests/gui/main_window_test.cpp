@@ -5,8 +5,9 @@
 #include "dialogs/settings_dialog.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
+#include "modal_dialog.h"
 #include "open_window.h"
-#include "recording_prompter.h"
+#include "scripted_prompter.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -22,14 +23,15 @@
 #include <QtTest>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::OnNextModal;
+using korbal::testing::ScriptedPrompter;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(ScriptedPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
@@ -44,7 +46,7 @@ private slots:
     }
 
     void startsEnglishWithoutLanguageFileAndSerbianWithOne() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto english = Open(prompter);
         QCOMPARE(english->Language(), EnglishLanguage);
         QCOMPARE(Child<QAbstractButton>(*english, "resultsButton")->text(),
@@ -61,30 +63,57 @@ private slots:
         QCOMPARE(Child<QLabel>(*serbian, "UpLabel")->toolTip(), QStringLiteral("Povratni period"));
     }
 
-    void everyCaptionAndHintFollowsTheLanguage() {
-        RecordingPrompter prompter;
+    // Texts as the user reads them on the window, checked by hand in both languages.
+    void captionsAndHintsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("serbian");
+        QTest::newRow("button") << "resultsButton" << QByteArray("text") << "&Results"
+                                << "&Rezultati";
+        QTest::newRow("group") << "landUseGroup" << QByteArray("title") << " Land use "
+                               << " Nacin koriscenja zemljista ";
+        QTest::newRow("drawing button") << "openDrawingButton" << QByteArray("text") << "O&pen"
+                                        << "Ucita&vanje";
+        QTest::newRow("hint of a field")
+            << "FField" << QByteArray("toolTip") << "Surface area of the drainage basin"
+            << "Povrsina sliva";
+        QTest::newRow("hint of a symbol")
+            << "dhDeltaLabel" << QByteArray("toolTip") << "Equidistance"
+            << "Ekvidistanca";
+        QTest::newRow("pop-up item") << "lengthToSumLAction" << QByteArray("text") << "&Sum of L"
+                                     << "&Suma L";
+    }
+
+    void captionsAndHintsFollowTheLanguage() {
+        QFETCH(QString, control);
+        QFETCH(QByteArray, property);
+        QFETCH(QString, english);
+        QFETCH(QString, serbian);
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
-        for (int language : {SerbianLanguage, EnglishLanguage}) {
-            window->ApplySettings(AllOutputsSelected(), language);
-            for (const WindowText& text : MainWindowTexts()) {
-                const QString expected =
-                    QString::fromUtf16(language == SerbianLanguage ? text.serbian : text.english);
-                for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
-                    QObject* control = window->findChild<QObject*>(name);
-                    QVERIFY2(control != nullptr, qPrintable(name));
-                    const char* property =
-                        text.kind == WindowText::Kind::Hint ? "toolTip"
-                        : qobject_cast<QGroupBox*>(control) || qobject_cast<QMenu*>(control)
-                            ? "title"
-                            : "text";
-                    QCOMPARE(control->property(property).toString(), expected);
-                }
+        const QObject* shown = window->findChild<QObject*>(control);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->property(property.constData()).toString(), english);
+        window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
+        QCOMPARE(shown->property(property.constData()).toString(), serbian);
+        window->ApplySettings(AllOutputsSelected(), EnglishLanguage);
+        QCOMPARE(shown->property(property.constData()).toString(), english);
+    }
+
+    // A text whose control was renamed away would never be shown.
+    void everyControlTheTextsNameExists() {
+        ScriptedPrompter prompter;
+        auto window = Open(prompter);
+        for (const WindowText& text : MainWindowTexts()) {
+            for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
+                QVERIFY2(window->findChild<QObject*>(name) != nullptr, qPrintable(name));
             }
         }
     }
 
     void newWindowIsAnEmptyBasinWithEverythingEnabled() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         QVERIFY(!window->Modified());
         // The classic form keeps its size; the window grows by the menu bar only.
@@ -106,7 +135,7 @@ private slots:
     }
 
     void onlyTLeavesOnlyTheTemperatureEnabled() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->Field(Input::F)->setText(QStringLiteral("10"));
         Flags22 onlyT{};
@@ -126,7 +155,7 @@ private slots:
     }
 
     void enterMovesOnAndTheYearTakesDigitsOnly() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         QLineEdit* year = Child<QLineEdit>(*window, "yearField");
         year->setFocus();
@@ -142,40 +171,40 @@ private slots:
     }
 
     void newBasinAsksOnlyWhenModified() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->Field(Input::O)->setFocus();
         QTest::keyClicks(window->Field(Input::O), QStringLiteral("16"));
         QVERIFY(window->Modified());
-        prompter.answers = {Answer::No};
+        prompter.ExpectQuestion(Answer::No);
         QTest::keyClick(window->Field(Input::O), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(prompter.questions.size(), 1);
         QCOMPARE(prompter.captions.last(), QStringLiteral("Korbal"));
         QCOMPARE(window->Field(Input::O)->text(), QStringLiteral("16"));
 
-        prompter.answers = {Answer::Yes};
+        prompter.ExpectQuestion(Answer::Yes);
         QTest::keyClick(window->Field(Input::O), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(window->Field(Input::O)->text().isEmpty());
         QVERIFY(!window->Modified());
     }
 
     void closingAsksWhenModifiedAndNoKeepsTheWindow() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->Field(Input::Lv)->setText(QStringLiteral("6"));
-        prompter.answers = {Answer::No};
+        prompter.ExpectQuestion(Answer::No);
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
         QCOMPARE(window->Field(Input::Lv)->text(), QStringLiteral("6"));
         QCOMPARE(prompter.questions.last(),
                  QStringLiteral("Data not saved!\nAre you sure you want to close the program?"));
-        prompter.answers = {Answer::Yes};
+        prompter.ExpectQuestion(Answer::Yes);
         QVERIFY(window->close());
     }
 
     // The choice that cannot be kept once went unnoticed; the language still changes for the run.
     void languageThatCannotBeStoredIsReported() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         const QString userFile = LanguageFilePath(programDir.path());
         const QString folder = QFileInfo(userFile).path();
@@ -184,6 +213,7 @@ private slots:
         QFile blocker(folder); // a file where the folder should be
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        prompter.ExpectWarning();
         window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
         QCOMPARE(window->Language(), SerbianLanguage);
         QCOMPARE(prompter.warnings.size(), 1);
@@ -193,7 +223,7 @@ private slots:
     }
 
     void languageSwitchRelabelsAndKeepsContents() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->Field(Input::hb)->setText(QStringLiteral("95"));
         window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
@@ -211,7 +241,7 @@ private slots:
     }
 
     void typingIntoTheLizTableGrowsBothTablesAndMarksTheBasin() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         auto* liz = Child<QTableWidget>(*window, "LizTable");
         liz->setFocus();
@@ -223,27 +253,16 @@ private slots:
     }
 
     void settingsButtonSelectsOnlyTAndTheFieldsFollow() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
-        bool seen = false;
-        QTimer::singleShot(0, [&seen] {
-            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
+        const OnNextModal<SettingsDialog> settings([](SettingsDialog& dialog) {
+            for (const char* name :
+                 {"deselectAllButton", "outputCheck17", "serbianButton", "okButton"}) {
+                QTest::mouseClick(Child<QAbstractButton>(dialog, name), Qt::LeftButton);
             }
-            seen = true;
-            QTest::mouseClick(
-                dialog->findChild<QAbstractButton*>(QStringLiteral("deselectAllButton")),
-                Qt::LeftButton);
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("outputCheck17")),
-                              Qt::LeftButton);
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("serbianButton")),
-                              Qt::LeftButton);
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("okButton")),
-                              Qt::LeftButton);
         });
         QTest::mouseClick(Child<QAbstractButton>(*window, "settingsButton"), Qt::LeftButton);
-        QVERIFY(seen);
+        QVERIFY(settings.Seen());
         QCOMPARE(window->Language(), SerbianLanguage);
         QVERIFY(window->Field(Input::t0)->isEnabled());
         QVERIFY(!window->Field(Input::Hgod)->isEnabled());
@@ -253,27 +272,17 @@ private slots:
     }
 
     void f1ShowsTheAboutBoxWhoseHelpOpensTheGuide() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
-        bool seen = false;
         QFont name;
         bool aboutClosed = false;
-        QTimer::singleShot(0, [&] {
-            auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
-            if (about == nullptr) {
-                return;
-            }
-            seen = true;
-            name = about->findChild<QLabel*>(QStringLiteral("ProductName"))->font();
-            QTest::mouseClick(about->findChild<QAbstractButton*>(QStringLiteral("helpButton")),
-                              Qt::LeftButton);
-            aboutClosed = !about->isVisible() && QApplication::activeModalWidget() == nullptr;
-            if (about->isVisible()) {
-                about->reject();
-            }
+        const OnNextModal<AboutBox> about([&](AboutBox& box) {
+            name = Child<QLabel>(box, "ProductName")->font();
+            QTest::mouseClick(Child<QAbstractButton>(box, "helpButton"), Qt::LeftButton);
+            aboutClosed = !box.isVisible() && QApplication::activeModalWidget() == nullptr;
         });
         QTest::keyClick(window->Field(Input::F), Qt::Key_F1, Qt::ShiftModifier);
-        QVERIFY(seen);
+        QVERIFY(about.Seen());
         // The product name stands out from the window's small text.
         QCOMPARE(name.pointSize(), 16);
         QVERIFY(name.bold());
@@ -294,7 +303,7 @@ private slots:
     }
 
     void theFocusedFieldIsAquaButNeverAReadOnlyOne() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         const auto base = [](QWidget* w) {
             return w->palette().color(QPalette::Active, QPalette::Base);
@@ -320,7 +329,7 @@ private slots:
     }
 
     void theWindowStartsCentredOnTheScreen() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         const QPoint centre = window->screen()->availableGeometry().center();
         const QPoint offset = window->frameGeometry().center() - centre;
@@ -330,7 +339,7 @@ private slots:
     }
 
     void measuringLeavesTheBasinUnmodified() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("1000"));
         QVERIFY(!window->Modified());
@@ -339,7 +348,7 @@ private slots:
     }
 
     void enterInAContourCellMovesDownNotOn() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));
         auto* liz = Child<QTableWidget>(*window, "LizTable");
         liz->setFocus();
@@ -351,7 +360,7 @@ private slots:
     }
 
     void basinNamedAtStartIsLoaded() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));
         QCOMPARE(window->Field(Input::Hmax)->text(), QStringLiteral("420"));
         QCOMPARE(window->Snapshot().lizRows.size(), 4);

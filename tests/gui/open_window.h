@@ -2,7 +2,7 @@
 
 #include "data/language_file.h"
 #include "main_window/main_window.h"
-#include "recording_prompter.h"
+#include "scripted_prompter.h"
 
 #include <QStandardPaths>
 #include <QtTest>
@@ -13,13 +13,13 @@ namespace korbal::testing {
 // The main window as a user finds it: shown, active, its questions answered by the prompter,
 // Language.cfg looked for in programDirectory. The user's own copy, which a language switch of
 // an earlier test leaves, is removed first.
-inline std::unique_ptr<MainWindow> OpenWindow(RecordingPrompter& prompter,
-                                               const QString& programDirectory,
-                                               const QString& basin = QString()) {
+inline std::unique_ptr<MainWindow> OpenWindow(ScriptedPrompter& prompter,
+                                              const QString& programDirectory,
+                                              const QString& basin = QString()) {
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
                       .filePath(LanguageFileName));
-    auto window = std::make_unique<MainWindow>(MainWindow::StartOptions{basin, programDirectory},
-                                                &prompter);
+    auto window =
+        std::make_unique<MainWindow>(MainWindow::StartOptions{basin, programDirectory}, &prompter);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get())) {

@@ -1,8 +1,9 @@
 #include "automation/recording_office.h"
 #include "data/dependency_table.h"
 #include "dialogs/results_dialog.h"
-#include "recording_prompter.h"
+#include "modal_dialog.h"
 #include "report/report_dialog.h"
+#include "scripted_prompter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +14,7 @@
 #include <QtTest>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::ScriptedPrompter;
 
 namespace {
 
@@ -99,12 +100,13 @@ private slots:
         QFETCH(QStringList, captions);
         const BasinState state = SmallBasin(language);
         RecordingOffice office;
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), captions[0]);
-        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("contentGroup"))->title(), captions[1]);
+        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("contentGroup"))->title(),
+                 captions[1]);
         for (int i = 1; i <= 3; ++i) {
             QCOMPARE(Box(dialog, i)->text(), captions[1 + i]);
             QVERIFY(Box(dialog, i)->isChecked());
@@ -112,7 +114,8 @@ private slots:
                      qPrintable(captions[1 + i]));
         }
         int c = 5;
-        for (const char* name : {"wordProcessorButton", "spreadsheetButton", "saveAsButton", "cancelButton"}) {
+        for (const char* name :
+             {"wordProcessorButton", "spreadsheetButton", "saveAsButton", "cancelButton"}) {
             QPushButton* button = Button(dialog, name);
             QCOMPARE(button->text(), captions[c++]);
             QVERIFY(button->isEnabled());
@@ -128,7 +131,7 @@ private slots:
     void writersNeedASection() {
         const BasinState state = SmallBasin(EnglishLanguage);
         RecordingOffice office;
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -156,7 +159,7 @@ private slots:
     void wordAndExcelWriteAndTheDialogStays() {
         const BasinState state = SmallBasin(EnglishLanguage);
         RecordingOffice office;
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -182,15 +185,15 @@ private slots:
     void saveAsWritesTheDocumentTheButtonsSend() {
         const BasinState state = SmallBasin(EnglishLanguage);
         RefusingOffice office; // no office suite at all
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTemporaryDir dir;
         for (const char* name : {"Lim.docx", "Lim.xlsx"}) {
-            prompter.savePath = dir.filePath(QString::fromLatin1(name));
+            prompter.ExpectSaveFile(dir.filePath(QString::fromLatin1(name)));
             QTest::mouseClick(Button(dialog, "saveAsButton"), Qt::LeftButton);
-            QVERIFY2(QFileInfo(prompter.savePath).size() > 1000, name);
+            QVERIFY2(QFileInfo(dir.filePath(QString::fromLatin1(name))).size() > 1000, name);
         }
         QVERIFY(prompter.warnings.isEmpty());
         QCOMPARE(prompter.fileRequests.back().filter,
@@ -198,19 +201,21 @@ private slots:
         QCOMPARE(prompter.fileRequests.back().proposedName, QStringLiteral("Lim"));
         QVERIFY(dialog.isVisible());
 
-        prompter.savePath = dir.filePath(QStringLiteral("missing/Lim.docx"));
+        const QString missing = dir.filePath(QStringLiteral("missing/Lim.docx"));
+        prompter.ExpectSaveFile(missing).ExpectWarning();
         QTest::mouseClick(Button(dialog, "saveAsButton"), Qt::LeftButton);
         QCOMPARE(prompter.warnings.size(), 1);
-        QVERIFY(prompter.warnings[0].contains(prompter.savePath));
+        QVERIFY(prompter.warnings[0].contains(missing));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void aFailedStartIsShownAndTheCursorComesBack() {
         const BasinState state = SmallBasin(SerbianLanguage);
         RefusingOffice office;
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         ReportDialog dialog(state, office, prompter);
         dialog.show();
+        prompter.ExpectWarning().ExpectWarning();
         QTest::mouseClick(Button(dialog, "wordProcessorButton"), Qt::LeftButton);
         QTest::mouseClick(Button(dialog, "spreadsheetButton"), Qt::LeftButton);
         QCOMPARE(office.waitCursorDuringStart, (QList<bool>{true, true}));
@@ -223,7 +228,7 @@ private slots:
     void cancelAndEscapeClose() {
         const BasinState state = SmallBasin(EnglishLanguage);
         RecordingOffice office;
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         for (bool escape : {false, true}) {
             ReportDialog dialog(state, office, prompter);
             dialog.show();
@@ -243,23 +248,19 @@ private slots:
     void openedFromTheResultsDialog() {
         const BasinState state = SmallBasin(EnglishLanguage);
         RecordingOffice office;
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         ResultsDialog results(state);
         results.UseReportServices(office, prompter);
         results.show();
         QPushButton* report = Button(results, "reportButton");
         QVERIFY(report->isEnabled());
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<ReportDialog*>(QApplication::activeModalWidget());
-            if (dialog) {
-                seen = dialog->parentWidget() == &results && results.isVisible();
-                QTest::mouseClick(Button(*dialog, "spreadsheetButton"), Qt::LeftButton);
-                dialog->reject();
-            }
+        bool overResults = false;
+        const korbal::testing::OnNextModal<ReportDialog> opened([&](ReportDialog& dialog) {
+            overResults = dialog.parentWidget() == &results && results.isVisible();
+            QTest::mouseClick(Button(dialog, "spreadsheetButton"), Qt::LeftButton);
         });
         QTest::mouseClick(report, Qt::LeftButton);
-        QVERIFY(seen);
+        QVERIFY(overResults);
         QVERIFY(results.isVisible());
         QCOMPARE(office.Log().Texts().first(), QStringLiteral(R"(Start("Excel.Application"))"));
     }

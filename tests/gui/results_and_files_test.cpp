@@ -1,7 +1,9 @@
+#include "basin_differences.h"
 #include "dialogs/results_dialog.h"
 #include "main_window/main_window.h"
+#include "modal_dialog.h"
 #include "open_window.h"
-#include "recording_prompter.h"
+#include "scripted_prompter.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,7 +14,10 @@
 #include <functional>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::BasinDifferences;
+using korbal::testing::NoModal;
+using korbal::testing::OnNextModal;
+using korbal::testing::ScriptedPrompter;
 
 namespace {
 const QString WorkedExample = QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli");
@@ -28,27 +33,30 @@ class ResultsAndFilesTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(ScriptedPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
-    // Runs Results and returns the text of the dialog it opened (closing it), or nothing.
+    // Runs Results and returns the text of the dialog it opened (closing it).
     static QString ResultsDialogText(MainWindow& window) {
         QString text;
-        QTimer::singleShot(0, [&text] {
-            if (auto* dialog =
-                    qobject_cast<ResultsDialog*>(QApplication::activeModalWidget())) {
-                text = dialog->Text();
-                dialog->accept();
-            }
+        const OnNextModal<ResultsDialog> dialog([&text](ResultsDialog& results) {
+            text = results.Text();
+            results.accept();
         });
         window.RunResults();
         return text;
     }
 
+    // Runs Results when it must stop before showing them.
+    static void RefusedResults(MainWindow& window) {
+        const NoModal none;
+        window.RunResults();
+    }
+
 private slots:
     void workedExampleShowsTheResultsTheCommandLinePrints() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, WorkedExample);
         const QString text = ResultsDialogText(*window);
         QCOMPARE(text + u'\n',
@@ -58,10 +66,11 @@ private slots:
     }
 
     void refusalMovesTheFocusAndShowsOneMessage() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, WorkedExample);
         window->Field(Input::Lv)->setText(QStringLiteral("0"));
-        QCOMPARE(ResultsDialogText(*window), QString());
+        prompter.ExpectWarning();
+        RefusedResults(*window);
         QCOMPARE(prompter.warnings,
                  QStringList{QStringLiteral("Data not entered correctly (Lv)!")});
         QCOMPARE(prompter.captions.last(), QStringLiteral("Results"));
@@ -77,8 +86,7 @@ private slots:
             const char* message; // nullptr: no message (the user's answer ended the command)
         };
         const auto set = [](InputTag tag, const char* text) {
-            return
-                [tag, text](MainWindow& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
+            return [tag, text](MainWindow& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
         };
         const auto cell = [](const char* grid, int row, const char* text) {
             return [grid, row, text](MainWindow& w) {
@@ -88,16 +96,8 @@ private slots:
             };
         };
         const Case cases[] = {
-            {"Liz row",
-             cell("LizTable", 1, "abc"),
-             {},
-             "LizTable",
-             "Incorrect Liz parameter!"},
-            {"f sum, Cancel",
-             cell("fTable", 0, "1"),
-             {Answer::Cancel},
-             "fTable",
-             nullptr},
+            {"Liz row", cell("LizTable", 1, "abc"), {}, "LizTable", "Incorrect Liz parameter!"},
+            {"f sum, Cancel", cell("fTable", 0, "1"), {Answer::Cancel}, "fTable", nullptr},
             {"fractions, No", set(Input::fp, "0.9"), {Answer::No}, "fpField", nullptr},
             {"Hmax",
              set(Input::Hmax, "500"),
@@ -107,11 +107,16 @@ private slots:
             {"Hmin", set(Input::Hmin, "100"), {}, "HminField", "Value for Hmin is too low!"},
         };
         for (const Case& c : cases) {
-            RecordingPrompter prompter;
+            ScriptedPrompter prompter;
             auto window = Open(prompter, WorkedExample);
             c.change(*window);
-            prompter.answers = c.answers;
-            QCOMPARE(ResultsDialogText(*window), QString());
+            for (Answer answer : c.answers) {
+                prompter.ExpectQuestion(answer);
+            }
+            if (c.message) {
+                prompter.ExpectWarning();
+            }
+            RefusedResults(*window);
             QWidget* focus = QApplication::focusWidget();
             while (focus && focus->objectName() != QLatin1String(c.focus)) {
                 focus = focus->parentWidget(); // a table's cell editor lives inside the table
@@ -123,20 +128,21 @@ private slots:
     }
 
     void lizRowRefusalMakesThatRowCurrent() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, WorkedExample);
         auto* liz = window->findChild<QTableWidget*>(QStringLiteral("LizTable"));
         liz->item(2, 0)->setText(QStringLiteral("0"));
-        window->RunResults();
+        prompter.ExpectWarning();
+        RefusedResults(*window);
         QCOMPARE(liz->currentRow(), 2);
     }
 
     void fSumYesRewritesTheCells() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, WorkedExample);
         auto* f = window->findChild<QTableWidget*>(QStringLiteral("fTable"));
         f->item(0, 0)->setText(QStringLiteral("4")); // sum 12 against F = 10
-        prompter.answers = {Answer::Yes};
+        prompter.ExpectQuestion(Answer::Yes);
         QVERIFY(!ResultsDialogText(*window).isEmpty());
         QCOMPARE(window->Snapshot().fRows,
                  (QStringList{QStringLiteral("3.333"), QStringLiteral("2.5"), QStringLiteral("2.5"),
@@ -145,42 +151,45 @@ private slots:
     }
 
     void acceptedRedistributionIsWrittenBackAndMarksTheBasin() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, WorkedExample);
         for (InputTag tag : {Input::fs, Input::ft, Input::fg}) {
             window->Field(tag)->setText(QStringLiteral("0.3"));
         }
-        prompter.answers = {Answer::Yes};
+        prompter.ExpectQuestion(Answer::Yes);
         QVERIFY(!ResultsDialogText(*window).isEmpty());
         QCOMPARE(window->Field(Input::fs)->text(), QStringLiteral("0.333333333333333"));
         QVERIFY(window->Modified());
     }
 
     void savedBasinReopensAsItWas() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, WorkedExample);
         window->Field(Input::O)->setText(QStringLiteral("17,5"));
         QTemporaryDir dir;
-        prompter.savePath = dir.filePath(QStringLiteral("Đurđevac.sli"));
+        const QString path = dir.filePath(QStringLiteral("Đurđevac.sli"));
+        prompter.ExpectSaveFile(path);
         window->SaveBasin();
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(!window->Modified());
         QCOMPARE(prompter.fileRequests.back().proposedName, QStringLiteral("Primjer sliva (2011)"));
         const BasinSnapshot saved = window->Snapshot();
 
-        RecordingPrompter other;
+        ScriptedPrompter other;
         auto reopened = Open(other);
-        other.openPath = prompter.savePath;
+        other.ExpectOpenFile(path);
         reopened->OpenBasin();
-        QCOMPARE(reopened->Snapshot(), saved);
+        const QString differences = BasinDifferences(reopened->Snapshot(), saved);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
         QVERIFY(!reopened->Modified());
     }
 
     void failedSaveKeepsThePreviousFileAndTheModifiedMark() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter, WorkedExample);
         window->Field(Input::O)->setText(QStringLiteral("18"));
-        prompter.savePath = programDir.filePath(QStringLiteral("missing/dir/basin.sli"));
+        prompter.ExpectSaveFile(programDir.filePath(QStringLiteral("missing/dir/basin.sli")))
+            .ExpectWarning();
         window->SaveBasin();
         QCOMPARE(prompter.warnings.size(), 1);
         QVERIFY(
@@ -189,8 +198,10 @@ private slots:
         QVERIFY(window->Modified());
 
         // A NUL in the name once saved to the name cut there and reported success.
-        prompter.savePath =
-            programDir.filePath(QStringLiteral("cut")) + QChar(0) + QStringLiteral(".sli");
+        prompter
+            .ExpectSaveFile(programDir.filePath(QStringLiteral("cut")) + QChar(0) +
+                            QStringLiteral(".sli"))
+            .ExpectWarning();
         window->SaveBasin();
         QCOMPARE(prompter.warnings.size(), 2);
         QVERIFY(
@@ -207,11 +218,10 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\aKorbal\a\r\n1\r\nA\r\nDamaged\t1999\r\n16\r\n6\r\n50\r\n");
         file.close();
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         window->Field(Input::F)->setText(QStringLiteral("10"));
-        prompter.answers = {Answer::Yes};
-        prompter.openPath = path;
+        prompter.ExpectQuestion(Answer::Yes).ExpectOpenFile(path);
         window->OpenBasin();
         QCOMPARE(prompter.questions.size(), 1); // modified: asked before opening
         QCOMPARE(window->Field(Input::O)->text(), QStringLiteral("16"));
@@ -225,7 +235,7 @@ private slots:
         file.write("\aKorbal\a\r\nmany\r\n");
         file.close();
         window->Field(Input::O)->setText(QStringLiteral("20"));
-        prompter.answers = {Answer::Yes};
+        prompter.ExpectQuestion(Answer::Yes).ExpectOpenFile(path).ExpectWarning();
         window->OpenBasin();
         QVERIFY(prompter.warnings.last().startsWith(
             QStringLiteral("Error in reading data from the disk.\nThe file \"%1\" could not be "

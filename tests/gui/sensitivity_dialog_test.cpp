@@ -1,6 +1,7 @@
 #include "analysis/monte_carlo.h"
-#include "dialogs/sensitivity_dialog.h"
 #include "dialogs/results_dialog.h"
+#include "dialogs/sensitivity_dialog.h"
+#include "modal_dialog.h"
 #include "results/results_for_file.h"
 
 #include <QClipboard>
@@ -178,15 +179,9 @@ private slots:
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Sensitivity…"));
         QVERIFY(button->isEnabled());
-        bool opened = false;
-        QTimer::singleShot(0, [&opened] {
-            if (auto* dialog = qobject_cast<SensitivityDialog*>(QApplication::activeModalWidget())) {
-                opened = true;
-                dialog->reject();
-            }
-        });
+        const korbal::testing::OnNextModal<SensitivityDialog> opened([](SensitivityDialog&) {});
         QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(opened);
+        QVERIFY(opened.Seen());
 
         // Only T selected: nothing to analyse, so the button is off.
         BasinState onlyT = base;
