@@ -70,14 +70,15 @@ std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring,
     const double xmin = box.xmin, xmax = box.xmax, ymin = box.ymin, ymax = box.ymax;
     // The scan lines are doubles like the vertices, so that a vertex lies on one exactly when
     // their coordinates are equal.
-    const long double height = (long double)ymax - ymin;
+    const long double height = static_cast<long double>(ymax) - ymin;
     const long double margin = height * ScanMargin;
     std::array<double, CentrePointCount> scan{};
     std::array<long double, CentrePointCount> left{};
     std::array<long double, CentrePointCount> right{};
     for (int l = 0; l < CentrePointCount; ++l) {
         scan[l] =
-            double(ymin + margin + (long double)l / (CentrePointCount - 1) * (height - 2 * margin));
+            double(ymin + margin +
+                   static_cast<long double>(l) / (CentrePointCount - 1) * (height - 2 * margin));
         left[l] = xmax;
         right[l] = xmin;
     }
@@ -125,8 +126,9 @@ std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring,
             } else if (b.y == y) {
                 widen(b.x);
             } else {
-                widen((long double)a.x +
-                      ((long double)b.x - a.x) / ((long double)b.y - a.y) * ((long double)y - a.y));
+                widen(static_cast<long double>(a.x) + (static_cast<long double>(b.x) - a.x) /
+                                                          (static_cast<long double>(b.y) - a.y) *
+                                                          (static_cast<long double>(y) - a.y));
             }
         }
     }
@@ -163,7 +165,7 @@ long double GeodesicArea(const std::vector<VectorPoint>& ring, const Ellipsoid& 
     }
     double area = 0;
     geod_polygon_compute(&g, &polygon, 0, 1, &area, nullptr);
-    return std::fabs((long double)area);
+    return std::fabs(static_cast<long double>(area));
 }
 
 GeodesicCentreLine GeodesicCentre(const std::vector<VectorPoint>& ring,

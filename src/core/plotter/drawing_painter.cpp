@@ -29,12 +29,12 @@ void Trace(const std::vector<Point>& points, const ViewScale& view, int width, i
     if (points.empty()) {
         return;
     }
-    std::int64_t px = view.PixelX((long double)points.front().x);
-    std::int64_t py = view.PixelY((long double)points.front().y);
+    std::int64_t px = view.PixelX(static_cast<long double>(points.front().x));
+    std::int64_t py = view.PixelY(static_cast<long double>(points.front().y));
     Segment(px, py, px, py, width, height, plot);
     for (std::size_t k = 1; k < points.size(); ++k) {
-        const std::int64_t x = view.PixelX((long double)points[k].x);
-        const std::int64_t y = view.PixelY((long double)points[k].y);
+        const std::int64_t x = view.PixelX(static_cast<long double>(points[k].x));
+        const std::int64_t y = view.PixelY(static_cast<long double>(points[k].y));
         if (x != px || y != py) {
             Segment(px, py, x, y, width, height, plot);
             px = x;
@@ -46,7 +46,8 @@ void Trace(const std::vector<Point>& points, const ViewScale& view, int width, i
 } // namespace
 
 ViewScale ScaleFor(DrawingSize extent, int width, int height) {
-    return ScaleFor((long double)extent.width, (long double)extent.height, width, height);
+    return ScaleFor(static_cast<long double>(extent.width), static_cast<long double>(extent.height),
+                    width, height);
 }
 
 ViewScale ScaleFor(long double w, long double h, int width, int height) {
