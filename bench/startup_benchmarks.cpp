@@ -3,7 +3,7 @@
 // it costs both the same), timed from its start until the window has painted once. The two are
 // started in turn, so a busy machine weighs on both alike; the ratio of their medians is the
 // figure that counts.
-#include "main_window/glavni_form.h"
+#include "main_window/main_window.h"
 #include "main_window/korbal_application.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ int RunChild(int argc, char* argv[], const QByteArray& kind) {
     }
     korbal::KorbalApplication application(argc, argv);
     QTemporaryDir programDirectory;
-    korbal::TGlavniForm window({QString(), programDirectory.path()});
+    korbal::MainWindow window({QString(), programDirectory.path()});
     window.installEventFilter(&watch);
     window.show();
     return application.exec();

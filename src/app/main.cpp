@@ -3,7 +3,7 @@
 
 #include "data/decimal_separator.h"
 #include "files/private_folder.h"
-#include "main_window/glavni_form.h"
+#include "main_window/main_window.h"
 #include "main_window/korbal_application.h"
 
 #include <QCoreApplication>
@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
     // Documents shown in earlier runs are no longer open in any office suite after a day.
     korbal::RemoveFilesOlderThan(korbal::ShownDocumentsFolder(),
                                  QDateTime::currentDateTime().addDays(-1));
-    korbal::TGlavniForm window(
+    korbal::MainWindow window(
         {files.basin, QCoreApplication::applicationDirPath(), files.drawing});
     window.show();
     return application.exec();

@@ -49,10 +49,10 @@ void AboutBoxTest::helpButtonOpensTheContentsInTheLanguage() {
 
     // As the main window does at start: the help file follows the language.
     HelpRouter router(HelpFilePath(language, HelpDirectory));
-    TAboutBox box(language, router);
+    AboutBox box(language, router);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    auto* help = box.findChild<QPushButton*>(QStringLiteral("HelpBtn"));
+    auto* help = box.findChild<QPushButton*>(QStringLiteral("helpButton"));
     QCOMPARE(help->text(), caption);
     QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Credit"))->text(), credit);
     QCOMPARE(box.findChild<QLabel*>(QStringLiteral("CreditShadow"))->text(), credit);
@@ -75,7 +75,7 @@ void AboutBoxTest::enterAndEscClose_data() {
 void AboutBoxTest::enterAndEscClose() {
     QFETCH(int, key);
     HelpRouter router(HelpFilePath(korbal::EnglishLanguage, HelpDirectory));
-    TAboutBox box(korbal::EnglishLanguage, router);
+    AboutBox box(korbal::EnglishLanguage, router);
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key(key));
@@ -85,7 +85,7 @@ void AboutBoxTest::enterAndEscClose() {
 
 void AboutBoxTest::blackFrameAroundTheArtwork() {
     HelpRouter router;
-    TAboutBox box(korbal::EnglishLanguage, router);
+    AboutBox box(korbal::EnglishLanguage, router);
     QCOMPARE(box.size(), QSize(354, 550));
     const QImage image = box.grab().toImage();
     const QRgb black = qRgb(0, 0, 0);

@@ -1,7 +1,7 @@
-#include "coefficients/unos_koeficijenata_dlg.h"
-#include "dialogs/podesavanje_dlg.h"
-#include "dialogs/pregled_rezultata_dlg.h"
-#include "main_window/glavni_form.h"
+#include "coefficients/coefficient_dialog.h"
+#include "dialogs/settings_dialog.h"
+#include "dialogs/results_dialog.h"
+#include "main_window/main_window.h"
 #include "open_window.h"
 #include "recording_prompter.h"
 
@@ -54,7 +54,7 @@ class BasinEditingTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
@@ -63,14 +63,14 @@ class BasinEditingTest : public QObject {
     }
 
     // Settings: everything off, then the check boxes named ticked, or everything on.
-    static bool Select(TGlavniForm& window, std::initializer_list<const char*> boxes, bool all) {
-        return WithDialog<TPodesavanjeDlg>(
-            Child<QWidget>(window, "SpeedButton11"), [&](TPodesavanjeDlg& dialog) {
-                Click(Child<QWidget>(dialog, all ? "BitBtn1" : "BitBtn2"));
+    static bool Select(MainWindow& window, std::initializer_list<const char*> boxes, bool all) {
+        return WithDialog<SettingsDialog>(
+            Child<QWidget>(window, "settingsButton"), [&](SettingsDialog& dialog) {
+                Click(Child<QWidget>(dialog, all ? "selectAllButton" : "deselectAllButton"));
                 for (const char* box : boxes) {
                     Click(Child<QWidget>(dialog, box));
                 }
-                Click(Child<QWidget>(dialog, "OKBtn"));
+                Click(Child<QWidget>(dialog, "okButton"));
             });
     }
 
@@ -97,12 +97,12 @@ private slots:
         file.close();
         RecordingPrompter prompter;
         auto window = Open(prompter, Cehotina);
-        auto* liz = Child<QTableWidget>(*window, "StringGrid1");
-        auto* f = Child<QTableWidget>(*window, "StringGrid2");
+        auto* liz = Child<QTableWidget>(*window, "LizTable");
+        auto* f = Child<QTableWidget>(*window, "fTable");
         QCOMPARE(Texts(liz).first(), QStringLiteral("7,2"));
 
         prompter.openPath = damaged;
-        Click(Child<QWidget>(*window, "SpeedButton9"));
+        Click(Child<QWidget>(*window, "openButton"));
         QCOMPARE(prompter.warnings.size(), 1);
         QVERIFY(!liz->isEnabled());
         QCOMPARE(Texts(liz), QStringList{QString()});
@@ -117,9 +117,9 @@ private slots:
     void theTablesStayInStepWhileOneIsDisabled() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        auto* liz = Child<QTableWidget>(*window, "StringGrid1");
-        auto* f = Child<QTableWidget>(*window, "StringGrid2");
-        QVERIFY(Select(*window, {"CheckBox7"}, false)); // Hsr: the f table but no Liz table
+        auto* liz = Child<QTableWidget>(*window, "LizTable");
+        auto* f = Child<QTableWidget>(*window, "fTable");
+        QVERIFY(Select(*window, {"outputCheck7"}, false)); // Hsr: the f table but no Liz table
         QVERIFY(!liz->isEnabled());
         QVERIFY(f->isEnabled());
 
@@ -151,7 +151,7 @@ private slots:
                 dialog->accept();
             }
         });
-        Click(Child<QWidget>(*window, "Button1"));
+        Click(Child<QWidget>(*window, "resultsButton"));
         QLineEdit* fs = window->Field(Input::fs);
         QVERIFY(fs->text().size() > 12);
         QVERIFY(fs->text().startsWith(QStringLiteral("0.")));

@@ -1,5 +1,5 @@
-#include "coefficients/unos_koeficijenata_dlg.h"
-#include "main_window/glavni_form.h"
+#include "coefficients/coefficient_dialog.h"
+#include "main_window/main_window.h"
 #include "open_window.h"
 #include "recording_prompter.h"
 
@@ -14,19 +14,19 @@ using korbal::testing::RecordingPrompter;
 
 namespace {
 
-using DialogAction = std::function<void(TUnosKoeficijenataDlg&)>;
+using DialogAction = std::function<void(CoefficientDialog&)>;
 
 // Types the texts into the first rows and presses OK.
 DialogAction TypeAndOk(std::initializer_list<std::pair<int, const char*>> rows) {
-    return [rows](TUnosKoeficijenataDlg& dialog) {
+    return [rows](CoefficientDialog& dialog) {
         for (const auto& [row, text] : rows) {
             dialog.PercentField(row)->setText(QString::fromUtf8(text));
         }
-        dialog.OKBtnClick();
+        dialog.StoreShares();
     };
 }
 
-QStringList FieldTexts(const TUnosKoeficijenataDlg& dialog) {
+QStringList FieldTexts(const CoefficientDialog& dialog) {
     QStringList texts;
     for (int row = 1; row <= dialog.RowCount(); ++row) {
         texts << dialog.PercentField(row)->text();
@@ -41,16 +41,16 @@ class CoefficientButtonsTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter) {
+    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter) {
         return korbal::testing::OpenWindow(prompter, programDir.path());
     }
 
     // Clicks the ellipsis button; act gets the coefficient dialog if one opens. A dialog that
     // act leaves open is cancelled. Returns whether a dialog opened.
-    static bool Click(TGlavniForm& window, const char* button, const DialogAction& act) {
+    static bool Click(MainWindow& window, const char* button, const DialogAction& act) {
         bool opened = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TUnosKoeficijenataDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<CoefficientDialog*>(QApplication::activeModalWidget());
             if (dialog != nullptr) {
                 opened = true;
                 if (act) {
@@ -67,7 +67,7 @@ class CoefficientButtonsTest : public QObject {
         return opened;
     }
 
-    static void SetLandUse(TGlavniForm& window, const char* fs, const char* ft, const char* fg) {
+    static void SetLandUse(MainWindow& window, const char* fs, const char* ft, const char* fg) {
         window.Field(Input::fs)->setText(QString::fromLatin1(fs));
         window.Field(Input::ft)->setText(QString::fromLatin1(ft));
         window.Field(Input::fg)->setText(QString::fromLatin1(fg));
@@ -77,7 +77,7 @@ private slots:
     void yButtonWritesTheWeightedMeanAndTheDialogShowsTheSharesNextTime() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        QVERIFY(Click(*window, "Button2", TypeAndOk({{1, "60"}, {5, "40"}})));
+        QVERIFY(Click(*window, "editYButton", TypeAndOk({{1, "60"}, {5, "40"}})));
         QCOMPARE(window->Field(Input::Y)->text(), QStringLiteral("1.6"));
         QCOMPARE(window->State().CategoryShares.Share(1, 1), 60.0L);
         QCOMPARE(window->State().CategoryShares.Share(1, 5), 40.0L);
@@ -86,16 +86,16 @@ private slots:
 
         QStringList shown;
         QVERIFY(
-            Click(*window, "Button2", [&](TUnosKoeficijenataDlg& d) { shown = FieldTexts(d); }));
+            Click(*window, "editYButton", [&](CoefficientDialog& d) { shown = FieldTexts(d); }));
         QCOMPARE(shown, (QStringList{"60", "", "", "", "40", "", "", "", "", ""}));
     }
 
     void cancelKeepsSharesAndField() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        QVERIFY(Click(*window, "Button4", TypeAndOk({{10, "100"}})));
+        QVERIFY(Click(*window, "editPhiButton", TypeAndOk({{10, "100"}})));
         QCOMPARE(window->Field(Input::Phi)->text(), QStringLiteral("0.1"));
-        QVERIFY(Click(*window, "Button4", [](TUnosKoeficijenataDlg& d) {
+        QVERIFY(Click(*window, "editPhiButton", [](CoefficientDialog& d) {
             d.PercentField(1)->setText(QStringLiteral("100"));
             d.PercentField(10)->clear();
             d.reject();
@@ -108,7 +108,7 @@ private slots:
     void xaButtonInANewBasinReportsTheEmptyLandUseFields() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        QVERIFY(!Click(*window, "Button3", TypeAndOk({{7, "100"}})));
+        QVERIFY(!Click(*window, "editXaButton", TypeAndOk({{7, "100"}})));
         // The message says what to do, in the caption of the coefficients, at the empty field.
         const QString enter =
             QStringLiteral("Enter fs, ft and fg before the land-use coefficient (Xa).");
@@ -118,20 +118,20 @@ private slots:
         QCOMPARE(window->Field(Input::Xa)->text(), QString());
 
         SetLandUse(*window, "1", "0", "abc");
-        QVERIFY(!Click(*window, "Button3", TypeAndOk({{7, "100"}})));
+        QVERIFY(!Click(*window, "editXaButton", TypeAndOk({{7, "100"}})));
         QCOMPARE(prompter.warnings.last(), enter);
         QCOMPARE(QApplication::focusWidget(), window->Field(Input::fg));
 
         // Y and phi do not read the land-use fields.
-        QVERIFY(Click(*window, "Button2", {}));
-        QVERIFY(Click(*window, "Button4", {}));
+        QVERIFY(Click(*window, "editYButton", {}));
+        QVERIFY(Click(*window, "editPhiButton", {}));
     }
 
     void xaAllOnWellConstitutedForestsMatchesFsWithoutAQuestion() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
         SetLandUse(*window, " 1 ", "0", "0,0");
-        QVERIFY(Click(*window, "Button3", TypeAndOk({{7, "100"}})));
+        QVERIFY(Click(*window, "editXaButton", TypeAndOk({{7, "100"}})));
         QVERIFY(prompter.questions.isEmpty());
         QVERIFY(prompter.warnings.isEmpty());
         QCOMPARE(window->Field(Input::Xa)->text(), QStringLiteral("0.05"));
@@ -145,7 +145,7 @@ private slots:
         SetLandUse(*window, "0.5", "0.3", "0.2");
         // fg from the rows is 0.25 (asked, Yes), ft 0.3 (fits), fs 0.45 (asked, No).
         prompter.answers = {Answer::Yes, Answer::No};
-        QVERIFY(Click(*window, "Button3",
+        QVERIFY(Click(*window, "editXaButton",
                       TypeAndOk({{1, "20"}, {2, "5"}, {3, "30"}, {6, "40"}, {7, "5"}})));
         QCOMPARE(prompter.questions.size(), 2);
         QCOMPARE(window->Field(Input::fg)->text(), QStringLiteral("0.25000"));
@@ -163,7 +163,7 @@ private slots:
         window->ApplySettings(onlyZ, EnglishLanguage);
         QVERIFY(!window->Field(Input::fg)->isEnabled());
         prompter.answers = {Answer::Yes, Answer::No, Answer::Yes};
-        QVERIFY(Click(*window, "Button3", TypeAndOk({{2, "10"}, {7, "90"}})));
+        QVERIFY(Click(*window, "editXaButton", TypeAndOk({{2, "10"}, {7, "90"}})));
         QCOMPARE(prompter.questions.size(), 3);
         QCOMPARE(window->Field(Input::fg)->text(), QStringLiteral("0.10000"));
         QCOMPARE(window->Field(Input::ft)->text(), QString());
@@ -177,7 +177,7 @@ private slots:
         SetLandUse(*window, "0", "0", "1");
         prompter.answers = {Answer::Cancel};
         bool stayedOpen = false;
-        QVERIFY(Click(*window, "Button3", [&](TUnosKoeficijenataDlg& d) {
+        QVERIFY(Click(*window, "editXaButton", [&](CoefficientDialog& d) {
             TypeAndOk({{7, "100"}})(d);
             stayedOpen = d.isVisible();
         }));
@@ -190,11 +190,11 @@ private slots:
     void newSharesGivingTheSameCoefficientStillMarkTheBasin() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        QVERIFY(Click(*window, "Button2", TypeAndOk({{1, "60"}, {5, "40"}})));
+        QVERIFY(Click(*window, "editYButton", TypeAndOk({{1, "60"}, {5, "40"}})));
         prompter.savePath = programDir.filePath(QStringLiteral("basin.sli"));
         window->SaveBasin();
         QVERIFY(!window->Modified());
-        QVERIFY(Click(*window, "Button2", TypeAndOk({{1, ""}, {2, "100"}, {5, ""}})));
+        QVERIFY(Click(*window, "editYButton", TypeAndOk({{1, ""}, {2, "100"}, {5, ""}})));
         QCOMPARE(window->Field(Input::Y)->text(), QStringLiteral("1.6"));
         QVERIFY(window->Modified());
     }

@@ -1,6 +1,6 @@
 #include "data/basin_state.h"
 #include "dialogs/dialog_prompter.h"
-#include "dialogs/potvrda_dlg.h"
+#include "dialogs/confirmation_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -72,11 +72,11 @@ void DialogPrompterTest::confirmAsksInTheLanguageInForce() {
     QString caption, message, shownYes;
     QWidget* dialogParent = nullptr;
     WhenModalShown([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TPotvrdaDlg*>(modal);
+        auto* dialog = qobject_cast<ConfirmationDialog*>(modal);
         QVERIFY(dialog);
         caption = dialog->windowTitle();
-        message = dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();
-        shownYes = dialog->findChild<QPushButton*>(QStringLiteral("YesBtn"))->text();
+        message = dialog->findChild<QLabel*>(QStringLiteral("messageLabel"))->text();
+        shownYes = dialog->findChild<QPushButton*>(QStringLiteral("yesButton"))->text();
         dialogParent = dialog->parentWidget();
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
                         Qt::Key(key));
@@ -95,7 +95,7 @@ void DialogPrompterTest::confirmYesNoTakesEscAsNo() {
     DialogPrompter prompter(nullptr, [] { return korbal::EnglishLanguage; });
     bool cancelShown = true;
     WhenModalShown([&](QWidget* modal) {
-        cancelShown = modal->findChild<QPushButton*>(QStringLiteral("CancelBtn"))->isVisible();
+        cancelShown = modal->findChild<QPushButton*>(QStringLiteral("cancelButton"))->isVisible();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     QVERIFY(!prompter.ConfirmYesNo(QStringLiteral("Close?"), QStringLiteral("Korbal")));

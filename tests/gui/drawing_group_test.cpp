@@ -3,7 +3,7 @@
 #include "data/language_file.h"
 #include "data/parameter_ids.h"
 #include "main_window/drawing_group_view.h"
-#include "main_window/glavni_form.h"
+#include "main_window/main_window.h"
 #include "open_window.h"
 #include "plotter/plotter_reader.h"
 #include "recording_prompter.h"
@@ -27,7 +27,7 @@ class DrawingGroupTest : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter) {
+    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter) {
         return korbal::testing::OpenWindow(prompter, dir.path());
     }
 
@@ -63,20 +63,20 @@ class DrawingGroupTest : public QObject {
     }
 
     static QRgb Pixel(const QWidget& window, int x, int y) {
-        return Child<QLabel>(window, "Image2")->pixmap().toImage().pixel(x, y) | 0xFF000000u;
+        return Child<QLabel>(window, "drawingPicture")->pixmap().toImage().pixel(x, y) | 0xFF000000u;
     }
 
     // The captions of the lengths and the area follow O's field at start and the drawing
     // after a read.
     static void ExpectGroupEnabled(const QWidget& window, bool enabled, bool withCaptions = true) {
-        for (const char* name : {"ScrollBar1", "ScrollBar2", "Edit1", "Edit3", "Edit13", "Edit14",
-                                 "CheckBox1", "Label5", "Label22"}) {
+        for (const char* name : {"referenceScrollBar", "objectScrollBar", "referenceLengthField", "objectLengthField", "objectAreaField", "centreLineLengthField",
+                                 "centreLineCheck", "referencePosition", "objectPosition"}) {
             QVERIFY2(Child<QWidget>(window, name)->isEnabled() == enabled, name);
         }
-        for (const char* name : {"Label3", "Label23", "Label48"}) {
+        for (const char* name : {"referenceLengthLabel", "objectLengthLabel", "objectAreaLabel"}) {
             QVERIFY2(!withCaptions || Child<QWidget>(window, name)->isEnabled() == enabled, name);
         }
-        QVERIFY(Child<QWidget>(window, "SpeedButton12")->isEnabled());
+        QVERIFY(Child<QWidget>(window, "openDrawingButton")->isEnabled());
     }
 
 private slots:
@@ -86,11 +86,11 @@ private slots:
         RecordingPrompter prompter;
         auto window = Open(prompter);
         ExpectGroupEnabled(*window, false, false);
-        QVERIFY(Child<QLabel>(*window, "Label48")->isEnabled()); // O is required
+        QVERIFY(Child<QLabel>(*window, "objectAreaLabel")->isEnabled()); // O is required
         QCOMPARE(Pixel(*window, 200, 150), qRgb(0, 0, 0));
 
         prompter.openPath = ThreeLines();
-        QTest::mouseClick(Child<QWidget>(*window, "SpeedButton12"), Qt::LeftButton);
+        QTest::mouseClick(Child<QWidget>(*window, "openDrawingButton"), Qt::LeftButton);
         QCOMPARE(prompter.fileRequests.size(), std::size_t(1));
         QCOMPARE(prompter.fileRequests[0].title, QStringLiteral("Contour loading"));
         // Plotter files, GIS layers and CAD drawings, and all files.
@@ -104,10 +104,10 @@ private slots:
 
         QCOMPARE(window->DrawingGroup().Drawing().Count(), 3);
         ExpectGroupEnabled(*window, true);
-        QCOMPARE(Child<QScrollBar>(*window, "ScrollBar1")->maximum(), 3);
-        QCOMPARE(Child<QScrollBar>(*window, "ScrollBar2")->pageStep(), 10);
-        QCOMPARE(Child<QLabel>(*window, "Label5")->text(), QStringLiteral("1/3"));
-        QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("1/3"));
+        QCOMPARE(Child<QScrollBar>(*window, "referenceScrollBar")->maximum(), 3);
+        QCOMPARE(Child<QScrollBar>(*window, "objectScrollBar")->pageStep(), 10);
+        QCOMPARE(Child<QLabel>(*window, "referencePosition")->text(), QStringLiteral("1/3"));
+        QCOMPARE(Child<QLabel>(*window, "objectPosition")->text(), QStringLiteral("1/3"));
         // Extent 500 x 250, scale 0.758: the reference, also the object, in lime.
         QCOMPARE(Pixel(*window, 10, 245), qRgb(0, 255, 0));
         QCOMPARE(Pixel(*window, 389, 245), qRgb(0, 255, 0));
@@ -117,28 +117,28 @@ private slots:
         RecordingPrompter prompter;
         auto window = Open(prompter);
         window->DrawingGroup().ReadFile(ThreeLines());
-        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2"));
-        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("2.00000"));
-        QCOMPARE(Text(*window, "Edit13"), QString());
+        Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
+        QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("2.00000"));
+        QCOMPARE(Text(*window, "objectAreaField"), QString());
 
-        Child<QScrollBar>(*window, "ScrollBar2")->setValue(2);
-        QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("2/3"));
-        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("1.60000"));
-        QCOMPARE(Text(*window, "Edit13"), QStringLiteral("0.16000"));
-        QCOMPARE(Text(*window, "Edit14"), QString());
+        Child<QScrollBar>(*window, "objectScrollBar")->setValue(2);
+        QCOMPARE(Child<QLabel>(*window, "objectPosition")->text(), QStringLiteral("2/3"));
+        QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("1.60000"));
+        QCOMPARE(Text(*window, "objectAreaField"), QStringLiteral("0.16000"));
+        QCOMPARE(Text(*window, "centreLineLengthField"), QString());
         // Scale 0.758, offsets 10 and 55: (x, y) lands on (10 + 0.758 x, 245 - 0.758 y).
         QCOMPARE(Pixel(*window, 389, 245), qRgb(0, 255, 255)); // the reference's far end
         QCOMPARE(Pixel(*window, 86, 207), qRgb(255, 255, 0));  // the square's side at (100, 50)
         QCOMPARE(Pixel(*window, 48, 207), qRgb(0, 0, 0));
-        Child<QCheckBox>(*window, "CheckBox1")->setChecked(true);
-        QCOMPARE(Text(*window, "Edit14"), QStringLiteral("0.39200"));
+        Child<QCheckBox>(*window, "centreLineCheck")->setChecked(true);
+        QCOMPARE(Text(*window, "centreLineLengthField"), QStringLiteral("0.39200"));
         QCOMPARE(Pixel(*window, 48, 207), qRgb(255, 0, 0)); // the centre line at (50, 50)
 
-        Child<QScrollBar>(*window, "ScrollBar2")->setValue(3);
-        QCOMPARE(Text(*window, "Edit13"), QString()); // an open line: its length only
-        QCOMPARE(Text(*window, "Edit14"), QString());
-        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2 km"));
-        QCOMPARE(Text(*window, "Edit3"), QString());
+        Child<QScrollBar>(*window, "objectScrollBar")->setValue(3);
+        QCOMPARE(Text(*window, "objectAreaField"), QString()); // an open line: its length only
+        QCOMPARE(Text(*window, "centreLineLengthField"), QString());
+        Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2 km"));
+        QCOMPARE(Text(*window, "objectLengthField"), QString());
         QVERIFY(prompter.warnings.isEmpty());
     }
 
@@ -148,27 +148,27 @@ private slots:
         Flags22 onlyT{};
         onlyT[Result::T] = true;
         window->ApplySettings(onlyT, EnglishLanguage); // O, F and Lb disabled
-        QVERIFY(!Child<QLabel>(*window, "Label3")->isEnabled());
+        QVERIFY(!Child<QLabel>(*window, "referenceLengthLabel")->isEnabled());
         window->DrawingGroup().ReadFile(ThreeLines());
-        QVERIFY(Child<QLabel>(*window, "Label3")->isEnabled()); // the drawing decides now
-        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2"));
-        Child<QScrollBar>(*window, "ScrollBar2")->setValue(2);
-        Child<QCheckBox>(*window, "CheckBox1")->setChecked(true);
+        QVERIFY(Child<QLabel>(*window, "referenceLengthLabel")->isEnabled()); // the drawing decides now
+        Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
+        Child<QScrollBar>(*window, "objectScrollBar")->setValue(2);
+        Child<QCheckBox>(*window, "centreLineCheck")->setChecked(true);
 
         struct Case {
             const char* item;
             InputTag tag;
             const char* source;
         };
-        const Case cases[] = {{"DuzineOItem", Input::O, "Edit3"},
-                              {"DuzineSigmaLItem", Input::SumL, "Edit3"},
-                              {"PovrsinaFItem", Input::F, "Edit13"},
-                              {"PovrsinafshItem", Input::fs, "Edit13"},
-                              {"SredineLbItem", Input::Lb, "Edit14"}};
+        const Case cases[] = {{"lengthToOAction", Input::O, "objectLengthField"},
+                              {"lengthToSumLAction", Input::SumL, "objectLengthField"},
+                              {"areaToFAction", Input::F, "objectAreaField"},
+                              {"areaTofsAction", Input::fs, "objectAreaField"},
+                              {"centreLineToLbAction", Input::Lb, "centreLineLengthField"}};
         for (const Case& c : cases) {
-            window->NewBasin(); // also empties Edit1: write it again
+            window->NewBasin(); // also empties referenceLengthField: write it again
             window->ApplySettings(onlyT, EnglishLanguage);
-            Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2"));
+            Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
             window->Field(c.tag)->setText(QStringLiteral("7")); // replaced, not added to
             QVERIFY(!window->Field(c.tag)->isEnabled() || c.tag == Input::fs);
             Item(*window, c.item)->trigger();
@@ -176,16 +176,16 @@ private slots:
             QVERIFY(!window->Field(c.tag)->text().isEmpty());
             QVERIFY(window->Modified());
         }
-        QCOMPARE(Item(*window, "DuzineSigmaLItem")->text(), QStringLiteral("&Sum of L"));
-        QCOMPARE(Child<QMenu>(*window, "PopupMenu2")->actions().size(), 12); // two separators
+        QCOMPARE(Item(*window, "lengthToSumLAction")->text(), QStringLiteral("&Sum of L"));
+        QCOMPARE(Child<QMenu>(*window, "areaMenu")->actions().size(), 12); // two separators
 
-        Item(*window, "PovrsinaCopyItem")->trigger();
+        Item(*window, "copyAreaAction")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.16000"));
-        Child<QCheckBox>(*window, "CheckBox1")->setChecked(false); // Edit14 empty now
-        QCOMPARE(Text(*window, "Edit14"), QString());
-        Item(*window, "SredineLbItem")->trigger();
+        Child<QCheckBox>(*window, "centreLineCheck")->setChecked(false); // centreLineLengthField empty now
+        QCOMPARE(Text(*window, "centreLineLengthField"), QString());
+        Item(*window, "centreLineToLbAction")->trigger();
         QCOMPARE(window->Field(Input::Lb)->text(), QString());
-        Item(*window, "SredineCopyItem")->trigger();
+        Item(*window, "copyCentreLineAction")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
 
@@ -193,15 +193,15 @@ private slots:
         RecordingPrompter prompter;
         auto window = Open(prompter);
         window->DrawingGroup().ReadFile(ThreeLines());
-        Child<QScrollBar>(*window, "ScrollBar1")->setValue(2);
-        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2"));
+        Child<QScrollBar>(*window, "referenceScrollBar")->setValue(2);
+        Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
         prompter.answers = {Answer::Yes};
         window->NewBasin();
-        for (const char* name : {"Edit1", "Edit3", "Edit13", "Edit14"}) {
+        for (const char* name : {"referenceLengthField", "objectLengthField", "objectAreaField", "centreLineLengthField"}) {
             QCOMPARE(Text(*window, name), QString());
         }
         QCOMPARE(window->DrawingGroup().Drawing().Count(), 3);
-        QCOMPARE(Child<QScrollBar>(*window, "ScrollBar1")->value(), 2);
+        QCOMPARE(Child<QScrollBar>(*window, "referenceScrollBar")->value(), 2);
         QCOMPARE(Pixel(*window, 389, 245), qRgb(255, 255, 0)); // still drawn: the object
     }
 
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(prompter.captions, QStringList{QStringLiteral("Loading")});
         QCOMPARE(prompter.warnings, QStringList{QStringLiteral("Error in reading PLT file.")});
         QCOMPARE(window->DrawingGroup().Drawing().Count(), 2);
-        QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("1/2"));
+        QCOMPARE(Child<QLabel>(*window, "objectPosition")->text(), QStringLiteral("1/2"));
 
         window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
         window->DrawingGroup().ReadFile(Plotter("faulty.plt", "PD1 1;\r\n"));
@@ -225,28 +225,28 @@ private slots:
         RecordingPrompter prompter;
         auto window = Open(prompter);
         window->DrawingGroup().ReadFile(ThreeLines());
-        Child<QScrollBar>(*window, "ScrollBar1")->setValue(3);
-        Child<QScrollBar>(*window, "ScrollBar2")->setValue(3);
-        Child<QCheckBox>(*window, "CheckBox1")->setChecked(true);
-        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("2"));
+        Child<QScrollBar>(*window, "referenceScrollBar")->setValue(3);
+        Child<QScrollBar>(*window, "objectScrollBar")->setValue(3);
+        Child<QCheckBox>(*window, "centreLineCheck")->setChecked(true);
+        Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
 
         window->DrawingGroup().ReadFile(Plotter("one.plt", "PU0 0;\r\nPD10 10;\r\n"));
-        QCOMPARE(Child<QScrollBar>(*window, "ScrollBar2")->value(), 1);
-        QCOMPARE(Child<QScrollBar>(*window, "ScrollBar2")->maximum(), 1);
-        QCOMPARE(Child<QLabel>(*window, "Label5")->text(), QStringLiteral("1/1"));
-        QCOMPARE(Text(*window, "Edit1"), QStringLiteral("2")); // kept for the new drawing
-        QVERIFY(Child<QCheckBox>(*window, "CheckBox1")->isChecked());
-        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("2.00000"));
+        QCOMPARE(Child<QScrollBar>(*window, "objectScrollBar")->value(), 1);
+        QCOMPARE(Child<QScrollBar>(*window, "objectScrollBar")->maximum(), 1);
+        QCOMPARE(Child<QLabel>(*window, "referencePosition")->text(), QStringLiteral("1/1"));
+        QCOMPARE(Text(*window, "referenceLengthField"), QStringLiteral("2")); // kept for the new drawing
+        QVERIFY(Child<QCheckBox>(*window, "centreLineCheck")->isChecked());
+        QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("2.00000"));
 
         // A file that cannot be read leaves the group as an empty drawing does.
         window->DrawingGroup().ReadFile(dir.filePath(QStringLiteral("missing.plt")));
         QCOMPARE(prompter.captions.last(), QStringLiteral("Loading"));
         QVERIFY(prompter.warnings.last().contains(QStringLiteral("missing.plt")));
         ExpectGroupEnabled(*window, false);
-        QCOMPARE(Child<QLabel>(*window, "Label5")->text(), QStringLiteral("0/0"));
-        QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("0/0"));
-        QCOMPARE(Text(*window, "Edit1"), QString());
-        QVERIFY(!Child<QCheckBox>(*window, "CheckBox1")->isChecked());
+        QCOMPARE(Child<QLabel>(*window, "referencePosition")->text(), QStringLiteral("0/0"));
+        QCOMPARE(Child<QLabel>(*window, "objectPosition")->text(), QStringLiteral("0/0"));
+        QCOMPARE(Text(*window, "referenceLengthField"), QString());
+        QVERIFY(!Child<QCheckBox>(*window, "centreLineCheck")->isChecked());
         QCOMPARE(Pixel(*window, 200, 150), qRgb(0, 0, 0));
 
         window->DrawingGroup().ReadFile(Plotter("empty.plt", "IN;\r\nSP1;\r\n"));
@@ -275,29 +275,29 @@ private slots:
         QVERIFY(prompter.warnings.isEmpty());
         QCOMPARE(window->DrawingGroup().Drawing().Count(), 3);
         ExpectGroupEnabled(*window, true);
-        QVERIFY(!Child<QWidget>(*window, "ComboBox2")->isEnabled()); // the system gives km
-        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("0.50000"));
-        QCOMPARE(Child<QLabel>(*window, "Label22")->toolTip(),
+        QVERIFY(!Child<QWidget>(*window, "drawingUnitList")->isEnabled()); // the system gives km
+        QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("0.50000"));
+        QCOMPARE(Child<QLabel>(*window, "objectPosition")->toolTip(),
                  QStringLiteral("1/3  basin #0 reference"));
-        QVERIFY(Child<QLabel>(*window, "Label22")->text().startsWith(QStringLiteral("1/3  ")));
+        QVERIFY(Child<QLabel>(*window, "objectPosition")->text().startsWith(QStringLiteral("1/3  ")));
 
-        Child<QScrollBar>(*window, "ScrollBar2")->setValue(2);
-        Child<QCheckBox>(*window, "CheckBox1")->setChecked(true);
-        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("8.00000"));
-        QCOMPARE(Text(*window, "Edit13"), QStringLiteral("3.96000")); // minus the hole
-        QCOMPARE(Text(*window, "Edit14"), QStringLiteral("1.99960"));
-        QCOMPARE(Child<QLabel>(*window, "Label22")->toolTip(),
+        Child<QScrollBar>(*window, "objectScrollBar")->setValue(2);
+        Child<QCheckBox>(*window, "centreLineCheck")->setChecked(true);
+        QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("8.00000"));
+        QCOMPARE(Text(*window, "objectAreaField"), QStringLiteral("3.96000")); // minus the hole
+        QCOMPARE(Text(*window, "centreLineLengthField"), QStringLiteral("1.99960"));
+        QCOMPARE(Child<QLabel>(*window, "objectPosition")->toolTip(),
                  QStringLiteral("2/3  basin #1 outline (area minus holes: 1)"));
-        Item(*window, "PovrsinaFItem")->trigger();
-        QCOMPARE(Text(*window, "Edit2"), QStringLiteral("3.96000"));
+        Item(*window, "areaToFAction")->trigger();
+        QCOMPARE(Text(*window, "FField"), QStringLiteral("3.96000"));
 
         // A typed reference length still sets the scale: the reference is 1 km, not 0.5.
-        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("1"));
-        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("16.00000"));
+        Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("1"));
+        QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("16.00000"));
         // The hole, drawn brown, selected in yellow; the reference line aqua.
-        Child<QScrollBar>(*window, "ScrollBar2")->setValue(3);
-        QCOMPARE(Text(*window, "Edit13"), QStringLiteral("0.16000"));
-        QCOMPARE(Child<QLabel>(*window, "Label22")->toolTip(),
+        Child<QScrollBar>(*window, "objectScrollBar")->setValue(3);
+        QCOMPARE(Text(*window, "objectAreaField"), QStringLiteral("0.16000"));
+        QCOMPARE(Child<QLabel>(*window, "objectPosition")->toolTip(),
                  QStringLiteral("3/3  basin #1 outline (hole)"));
         // Scale 279 / 2000, offsets 60 and 10: the hole's left side at x = 60 + 126 = 186.
         QCOMPARE(Pixel(*window, 186, 150), qRgb(255, 255, 0));
@@ -313,19 +313,19 @@ private slots:
                                 "10\n0\n20\n0\n10\n300\n20\n400\n0\nENDSEC\n0\nEOF\n"));
         QVERIFY(prompter.warnings.isEmpty());
         QCOMPARE(window->DrawingGroup().Drawing().Count(), 1);
-        QCOMPARE(Text(*window, "Edit3"), QString());
-        auto* units = Child<QComboBox>(*window, "ComboBox2");
+        QCOMPARE(Text(*window, "objectLengthField"), QString());
+        auto* units = Child<QComboBox>(*window, "drawingUnitList");
         QVERIFY(units->isEnabled());
         QCOMPARE(units->currentText(), QStringLiteral("drawing"));
         units->setCurrentIndex(1); // m
-        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("0.50000"));
+        QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("0.50000"));
         units->setCurrentIndex(3); // ft
-        QCOMPARE(Text(*window, "Edit3"), QStringLiteral("0.15240"));
+        QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("0.15240"));
         // A plotter file after it: the unit goes back to the drawing's and is disabled.
         window->DrawingGroup().ReadFile(ThreeLines());
         QVERIFY(!units->isEnabled());
         QCOMPARE(units->currentIndex(), 0);
-        QCOMPARE(Text(*window, "Edit3"), QString());
+        QCOMPARE(Text(*window, "objectLengthField"), QString());
     }
 
     void unreadableGisFileIsOneMessageAndAnEmptyDrawing() {
@@ -341,7 +341,7 @@ private slots:
         QVERIFY(prompter.warnings.last().endsWith(
             QStringLiteral("The file holds no lines or polygons.")));
         ExpectGroupEnabled(*window, false);
-        QCOMPARE(Child<QLabel>(*window, "Label22")->text(), QStringLiteral("0/0"));
+        QCOMPARE(Child<QLabel>(*window, "objectPosition")->text(), QStringLiteral("0/0"));
         QCOMPARE(Pixel(*window, 200, 150), qRgb(0, 0, 0));
     }
 
@@ -357,14 +357,14 @@ private slots:
         const int polylines = ReadPlotterFile(drawing).drawing.Count();
         QVERIFY(polylines > 0);
         RecordingPrompter prompter;
-        TGlavniForm window({files.basin, dir.path(), files.drawing}, &prompter);
+        MainWindow window({files.basin, dir.path(), files.drawing}, &prompter);
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(!window.Modified());
         QVERIFY(!window.Field(Input::F)->text().isEmpty());
         QCOMPARE(window.DrawingGroup().Drawing().Count(), polylines);
         ExpectGroupEnabled(window, true);
 
-        TGlavniForm drawingOnly({QString(), dir.path(), SortStartFiles({drawing}).drawing},
+        MainWindow drawingOnly({QString(), dir.path(), SortStartFiles({drawing}).drawing},
                                 &prompter);
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(drawingOnly.Field(Input::F)->text().isEmpty());

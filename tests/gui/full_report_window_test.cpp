@@ -1,8 +1,8 @@
 #include "automation/recording_office.h"
 #include "dialogs/charts_panel.h"
-#include "dialogs/pregled_rezultata_dlg.h"
+#include "dialogs/results_dialog.h"
 #include "recording_prompter.h"
-#include "report/detaljni_izvjestaj_dlg.h"
+#include "report/report_dialog.h"
 #include "results/results_for_file.h"
 
 #include <QCheckBox>
@@ -59,9 +59,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, charts);
         const BasinState state = WorkedExample(language);
-        TPregledRezultataDlg dialog(state);
+        ResultsDialog dialog(state);
         dialog.show();
-        auto* tabs = dialog.findChild<QTabWidget*>("ResultTabs");
+        auto* tabs = dialog.findChild<QTabWidget*>("resultTabs");
         QVERIFY(tabs);
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), text);
@@ -104,15 +104,15 @@ private slots:
         for (const auto& [language, caption] : {std::pair{EnglishLanguage, "Full report"},
                                                 std::pair{SerbianLanguage, "Potpuni izvještaj"}}) {
             const BasinState state = WorkedExample(language);
-            TDetaljniIzvjestajDlg dialog(state, office, prompter);
-            auto* box = dialog.findChild<QCheckBox*>("FullReportBox");
+            ReportDialog dialog(state, office, prompter);
+            auto* box = dialog.findChild<QCheckBox*>("fullReportCheck");
             QVERIFY(box);
             QCOMPARE(box->text(), QString::fromUtf8(caption));
             QVERIFY(!box->isChecked());
             // Below the options and above the buttons.
             QVERIFY(box->geometry().top() > dialog.findChild<QGroupBox*>()->geometry().bottom());
-            QVERIFY(box->geometry().bottom() < Button(dialog, "BitBtn1")->geometry().top());
-            QVERIFY(Button(dialog, "CancelBtn")->geometry().bottom() < dialog.height());
+            QVERIFY(box->geometry().bottom() < Button(dialog, "wordProcessorButton")->geometry().top());
+            QVERIFY(Button(dialog, "cancelButton")->geometry().bottom() < dialog.height());
         }
     }
 
@@ -122,7 +122,7 @@ private slots:
         const BasinState state = WorkedExample(EnglishLanguage);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         std::vector<Shown> shown;
         dialog.UseDocumentShower(
             [&](const QString& title, const QString& extension, const QByteArray& bytes) {
@@ -130,19 +130,19 @@ private slots:
                 return OfficeStatus::Success();
             });
         dialog.show();
-        auto* full = dialog.findChild<QCheckBox*>("FullReportBox");
+        auto* full = dialog.findChild<QCheckBox*>("fullReportCheck");
         // Both sections off: no classic report, but the full report has its own content.
-        dialog.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
-        QTest::mouseClick(dialog.findChild<QCheckBox*>("CheckBox2"), Qt::LeftButton, {},
+        dialog.findChild<QCheckBox*>("inputsCheck")->setChecked(false);
+        QTest::mouseClick(dialog.findChild<QCheckBox*>("resultsCheck"), Qt::LeftButton, {},
                           QPoint(6, 8));
-        QVERIFY(!Button(dialog, "BitBtn1")->isEnabled());
+        QVERIFY(!Button(dialog, "wordProcessorButton")->isEnabled());
         QTest::mouseClick(full, Qt::LeftButton, {}, QPoint(6, 8));
         QVERIFY(dialog.FullReport());
-        QVERIFY(Button(dialog, "BitBtn1")->isEnabled());
-        QVERIFY(Button(dialog, "BitBtn2")->isEnabled());
+        QVERIFY(Button(dialog, "wordProcessorButton")->isEnabled());
+        QVERIFY(Button(dialog, "spreadsheetButton")->isEnabled());
         QVERIFY(!dialog.findChild<QGroupBox*>()->isEnabled());
-        QTest::mouseClick(Button(dialog, "BitBtn1"), Qt::LeftButton);
-        QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "wordProcessorButton"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "spreadsheetButton"), Qt::LeftButton);
         QCOMPARE(shown.size(), std::size_t(2));
         QCOMPARE(shown[0].extension, QString("docx"));
         QCOMPARE(shown[1].extension, QString("xlsx"));
@@ -155,7 +155,7 @@ private slots:
         // Unticked again: the classic report through the office applications.
         QTest::mouseClick(full, Qt::LeftButton, {}, QPoint(6, 8));
         QVERIFY(dialog.findChild<QGroupBox*>()->isEnabled());
-        QVERIFY(!Button(dialog, "BitBtn1")->isEnabled());
+        QVERIFY(!Button(dialog, "wordProcessorButton")->isEnabled());
     }
 
     // Save as with the full report ticked offers PDF first and writes the chosen format whole.
@@ -164,13 +164,13 @@ private slots:
         RecordingOffice office;
         RecordingPrompter prompter;
         QTemporaryDir dir;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
-        QTest::mouseClick(dialog.findChild<QCheckBox*>("FullReportBox"), Qt::LeftButton, {},
+        QTest::mouseClick(dialog.findChild<QCheckBox*>("fullReportCheck"), Qt::LeftButton, {},
                           QPoint(6, 8));
         for (const char* name : {"full.pdf", "full.docx", "full.xlsx"}) {
             prompter.savePath = dir.filePath(name);
-            QTest::mouseClick(Button(dialog, "SaveAsBtn"), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, "saveAsButton"), Qt::LeftButton);
             QFile written(prompter.savePath);
             QVERIFY2(written.open(QIODevice::ReadOnly), name);
             QVERIFY(written.read(4) == (QByteArray(name).endsWith("pdf") ? "%PDF" : "PK\x03\x04"));
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(prompter.fileRequests.front().defaultSuffix, QString("pdf"));
         QVERIFY(prompter.fileRequests.front().filter.startsWith("PDF documents (*.pdf)"));
         prompter.savePath = dir.filePath("full.txt");
-        QTest::mouseClick(Button(dialog, "SaveAsBtn"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "saveAsButton"), Qt::LeftButton);
         QCOMPARE(prompter.warnings.size(), 1);
         QVERIFY(prompter.warnings.front().contains(prompter.savePath));
         QVERIFY(!QFile::exists(prompter.savePath));
@@ -189,14 +189,14 @@ private slots:
         const BasinState state = WorkedExample(SerbianLanguage);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.UseDocumentShower([](const QString&, const QString&, const QByteArray&) {
             return OfficeStatus::Failure("Nema programa za /tmp/x.docx");
         });
         dialog.show();
-        QTest::mouseClick(dialog.findChild<QCheckBox*>("FullReportBox"), Qt::LeftButton, {},
+        QTest::mouseClick(dialog.findChild<QCheckBox*>("fullReportCheck"), Qt::LeftButton, {},
                           QPoint(6, 8));
-        QTest::mouseClick(Button(dialog, "BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "wordProcessorButton"), Qt::LeftButton);
         QCOMPARE(prompter.warnings, QStringList{"Nema programa za /tmp/x.docx"});
         QVERIFY(dialog.isVisible());
     }

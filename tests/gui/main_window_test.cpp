@@ -2,8 +2,8 @@
 #include "dialogs/about_box.h"
 #include "dialogs/help_router.h"
 #include "dialogs/help_window.h"
-#include "dialogs/podesavanje_dlg.h"
-#include "main_window/glavni_form.h"
+#include "dialogs/settings_dialog.h"
+#include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
 #include "open_window.h"
 #include "recording_prompter.h"
@@ -27,7 +27,7 @@ class MainWindowTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
@@ -45,16 +45,16 @@ private slots:
         RecordingPrompter prompter;
         auto english = Open(prompter);
         QCOMPARE(english->Language(), EnglishLanguage);
-        QCOMPARE(Child<QAbstractButton>(*english, "Button1")->text(), QStringLiteral("&Results"));
+        QCOMPARE(Child<QAbstractButton>(*english, "resultsButton")->text(), QStringLiteral("&Results"));
         QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
 
         QVERIFY(WriteLanguageFile(programDir.filePath(LanguageFileName), SerbianLanguage).ok);
         auto serbian = Open(prompter);
         QCOMPARE(serbian->Language(), SerbianLanguage);
-        QCOMPARE(Child<QAbstractButton>(*serbian, "Button5")->text(), QStringLiteral("&Kraj rada"));
-        QCOMPARE(Child<QGroupBox>(*serbian, "GroupBox10")->title(),
+        QCOMPARE(Child<QAbstractButton>(*serbian, "exitButton")->text(), QStringLiteral("&Kraj rada"));
+        QCOMPARE(Child<QGroupBox>(*serbian, "landUseGroup")->title(),
                  QStringLiteral(" Nacin koriscenja zemljista "));
-        QCOMPARE(Child<QLabel>(*serbian, "Label52")->toolTip(), QStringLiteral("Povratni period"));
+        QCOMPARE(Child<QLabel>(*serbian, "UpLabel")->toolTip(), QStringLiteral("Povratni period"));
     }
 
     void everyCaptionAndHintFollowsTheLanguage() {
@@ -89,8 +89,8 @@ private slots:
             }
         }
         QCOMPARE(window->ReturnPeriodList()->currentIndex(), -1);
-        QCOMPARE(Child<QTableWidget>(*window, "StringGrid1")->rowCount(), 1);
-        QCOMPARE(Child<QTableWidget>(*window, "StringGrid2")->rowCount(), 2);
+        QCOMPARE(Child<QTableWidget>(*window, "LizTable")->rowCount(), 1);
+        QCOMPARE(Child<QTableWidget>(*window, "fTable")->rowCount(), 2);
         window->close();
         QVERIFY(prompter.questions.isEmpty()); // nothing changed, nothing asked
     }
@@ -108,17 +108,17 @@ private slots:
             }
         }
         QVERIFY(window->Field(Input::F)->text().isEmpty());
-        QVERIFY(!Child<QTableWidget>(*window, "StringGrid1")->isEnabled());
-        QCOMPARE(Child<QTableWidget>(*window, "StringGrid2")->rowCount(), 2);
+        QVERIFY(!Child<QTableWidget>(*window, "LizTable")->isEnabled());
+        QCOMPARE(Child<QTableWidget>(*window, "fTable")->rowCount(), 2);
         QVERIFY(window->ReturnPeriodList()->isEnabled());
-        QVERIFY(!Child<QLabel>(*window, "Label3")->isEnabled()); // follows O
-        QVERIFY(Child<QLabel>(*window, "Label40")->isEnabled());
+        QVERIFY(!Child<QLabel>(*window, "referenceLengthLabel")->isEnabled()); // follows O
+        QVERIFY(Child<QLabel>(*window, "t0Label")->isEnabled());
     }
 
     void enterMovesOnAndTheYearTakesDigitsOnly() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        QLineEdit* year = Child<QLineEdit>(*window, "Edit15");
+        QLineEdit* year = Child<QLineEdit>(*window, "yearField");
         year->setFocus();
         QTest::keyClicks(year, QStringLiteral("20a1"));
         QCOMPARE(year->text(), QStringLiteral("201"));
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->Field(Input::F));
         window->Field(Input::Hgod)->setFocus();
         QTest::keyClick(window->Field(Input::Hgod), Qt::Key_Enter);
-        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*window, "Button2"));
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*window, "editYButton"));
     }
 
     void newBasinAsksOnlyWhenModified() {
@@ -187,15 +187,15 @@ private slots:
         auto window = Open(prompter);
         window->Field(Input::hb)->setText(QStringLiteral("95"));
         window->ApplySettings(AllOutputsSelected(), SerbianLanguage);
-        QCOMPARE(Child<QLabel>(*window, "Label53")->text(), QStringLiteral("godina"));
-        QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(),
+        QCOMPARE(Child<QLabel>(*window, "UpUnit")->text(), QStringLiteral("godina"));
+        QCOMPARE(Child<QLabel>(*window, "hbLabel")->toolTip(),
                  QStringLiteral("Visina bujicne kise"));
         QCOMPARE(window->Field(Input::hb)->text(), QStringLiteral("95"));
         // No portable copy beside the program: the choice goes to the user's own folder.
         QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
         QCOMPARE(ReadLanguageFile(LanguageFilePath(programDir.path())), SerbianLanguage);
         window->ApplySettings(AllOutputsSelected(), EnglishLanguage);
-        QCOMPARE(Child<QLabel>(*window, "Label39")->toolTip(),
+        QCOMPARE(Child<QLabel>(*window, "hbLabel")->toolTip(),
                  QStringLiteral("Level of torrent rain"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Korbal"));
     }
@@ -203,7 +203,7 @@ private slots:
     void typingIntoTheLizTableGrowsBothTablesAndMarksTheBasin() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        auto* liz = Child<QTableWidget>(*window, "StringGrid1");
+        auto* liz = Child<QTableWidget>(*window, "LizTable");
         liz->setFocus();
         liz->setCurrentCell(0, 0);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
@@ -217,26 +217,26 @@ private slots:
         auto window = Open(prompter);
         bool seen = false;
         QTimer::singleShot(0, [&seen] {
-            auto* dialog = qobject_cast<TPodesavanjeDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
                 return;
             }
             seen = true;
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")),
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("deselectAllButton")),
                               Qt::LeftButton);
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("CheckBox17")),
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("outputCheck17")),
                               Qt::LeftButton);
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("RadioButton2")),
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("serbianButton")),
                               Qt::LeftButton);
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("OKBtn")),
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("okButton")),
                               Qt::LeftButton);
         });
-        QTest::mouseClick(Child<QAbstractButton>(*window, "SpeedButton11"), Qt::LeftButton);
+        QTest::mouseClick(Child<QAbstractButton>(*window, "settingsButton"), Qt::LeftButton);
         QVERIFY(seen);
         QCOMPARE(window->Language(), SerbianLanguage);
         QVERIFY(window->Field(Input::t0)->isEnabled());
         QVERIFY(!window->Field(Input::Hgod)->isEnabled());
-        QCOMPARE(Child<QAbstractButton>(*window, "SpeedButton8")->text(),
+        QCOMPARE(Child<QAbstractButton>(*window, "newBasinButton")->text(),
                  QStringLiteral("&Novi sliv"));
         QVERIFY(window->Help().HelpFile().endsWith(QStringLiteral("Korbal_SR.html")));
     }
@@ -248,13 +248,13 @@ private slots:
         QFont name;
         bool aboutClosed = false;
         QTimer::singleShot(0, [&] {
-            auto* about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
             if (about == nullptr) {
                 return;
             }
             seen = true;
             name = about->findChild<QLabel*>(QStringLiteral("ProductName"))->font();
-            QTest::mouseClick(about->findChild<QAbstractButton*>(QStringLiteral("HelpBtn")),
+            QTest::mouseClick(about->findChild<QAbstractButton*>(QStringLiteral("helpButton")),
                               Qt::LeftButton);
             aboutClosed = !about->isVisible() && QApplication::activeModalWidget() == nullptr;
             if (about->isVisible()) {
@@ -321,7 +321,7 @@ private slots:
     void measuringLeavesTheBasinUnmodified() {
         RecordingPrompter prompter;
         auto window = Open(prompter);
-        Child<QLineEdit>(*window, "Edit1")->setText(QStringLiteral("1000"));
+        Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("1000"));
         QVERIFY(!window->Modified());
         window->close();
         QVERIFY(prompter.questions.isEmpty());
@@ -330,7 +330,7 @@ private slots:
     void enterInAContourCellMovesDownNotOn() {
         RecordingPrompter prompter;
         auto window = Open(prompter, QStringLiteral(KORBAL_EXAMPLES_DIR "/worked-example.sli"));
-        auto* liz = Child<QTableWidget>(*window, "StringGrid1");
+        auto* liz = Child<QTableWidget>(*window, "LizTable");
         liz->setFocus();
         liz->setCurrentCell(0, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/language_file.h"
-#include "main_window/glavni_form.h"
+#include "main_window/main_window.h"
 #include "recording_prompter.h"
 
 #include <QStandardPaths>
@@ -13,12 +13,12 @@ namespace korbal::testing {
 // The main window as a user finds it: shown, active, its questions answered by the prompter,
 // Language.cfg looked for in programDirectory. The user's own copy, which a language switch of
 // an earlier test leaves, is removed first.
-inline std::unique_ptr<TGlavniForm> OpenWindow(RecordingPrompter& prompter,
+inline std::unique_ptr<MainWindow> OpenWindow(RecordingPrompter& prompter,
                                                const QString& programDirectory,
                                                const QString& basin = QString()) {
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
                       .filePath(LanguageFileName));
-    auto window = std::make_unique<TGlavniForm>(TGlavniForm::StartOptions{basin, programDirectory},
+    auto window = std::make_unique<MainWindow>(MainWindow::StartOptions{basin, programDirectory},
                                                 &prompter);
     window->show();
     window->activateWindow();

@@ -1,5 +1,5 @@
-#include "dialogs/pregled_rezultata_dlg.h"
-#include "main_window/glavni_form.h"
+#include "dialogs/results_dialog.h"
+#include "main_window/main_window.h"
 #include "open_window.h"
 #include "recording_prompter.h"
 
@@ -28,16 +28,16 @@ class ResultsAndFilesTest : public QObject {
 
     QTemporaryDir programDir;
 
-    std::unique_ptr<TGlavniForm> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
     // Runs Results and returns the text of the dialog it opened (closing it), or nothing.
-    static QString ResultsDialogText(TGlavniForm& window) {
+    static QString ResultsDialogText(MainWindow& window) {
         QString text;
         QTimer::singleShot(0, [&text] {
             if (auto* dialog =
-                    qobject_cast<TPregledRezultataDlg*>(QApplication::activeModalWidget())) {
+                    qobject_cast<ResultsDialog*>(QApplication::activeModalWidget())) {
                 text = dialog->Text();
                 dialog->accept();
             }
@@ -71,17 +71,17 @@ private slots:
     void eachKindOfRefusalPutsTheFocusWhereTheUserMustLook() {
         struct Case {
             const char* what;
-            std::function<void(TGlavniForm&)> change;
+            std::function<void(MainWindow&)> change;
             std::deque<Answer> answers;
             const char* focus;   // object name of the widget that must hold the focus
             const char* message; // nullptr: no message (the user's answer ended the command)
         };
         const auto set = [](InputTag tag, const char* text) {
             return
-                [tag, text](TGlavniForm& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
+                [tag, text](MainWindow& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
         };
         const auto cell = [](const char* grid, int row, const char* text) {
-            return [grid, row, text](TGlavniForm& w) {
+            return [grid, row, text](MainWindow& w) {
                 w.findChild<QTableWidget*>(QString::fromLatin1(grid))
                     ->item(row, 0)
                     ->setText(QString::fromLatin1(text));
@@ -89,22 +89,22 @@ private slots:
         };
         const Case cases[] = {
             {"Liz row",
-             cell("StringGrid1", 1, "abc"),
+             cell("LizTable", 1, "abc"),
              {},
-             "StringGrid1",
+             "LizTable",
              "Incorrect Liz parameter!"},
             {"f sum, Cancel",
-             cell("StringGrid2", 0, "1"),
+             cell("fTable", 0, "1"),
              {Answer::Cancel},
-             "StringGrid2",
+             "fTable",
              nullptr},
-            {"fractions, No", set(Input::fp, "0.9"), {Answer::No}, "Edit31", nullptr},
+            {"fractions, No", set(Input::fp, "0.9"), {Answer::No}, "fpField", nullptr},
             {"Hmax",
              set(Input::Hmax, "500"),
              {},
-             "Edit27",
+             "HmaxField",
              "Check data entry for ho, dh, Hmin and Hmax!"},
-            {"Hmin", set(Input::Hmin, "100"), {}, "Edit26", "Value for Hmin is too low!"},
+            {"Hmin", set(Input::Hmin, "100"), {}, "HminField", "Value for Hmin is too low!"},
         };
         for (const Case& c : cases) {
             RecordingPrompter prompter;
@@ -125,7 +125,7 @@ private slots:
     void lizRowRefusalMakesThatRowCurrent() {
         RecordingPrompter prompter;
         auto window = Open(prompter, WorkedExample);
-        auto* liz = window->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        auto* liz = window->findChild<QTableWidget*>(QStringLiteral("LizTable"));
         liz->item(2, 0)->setText(QStringLiteral("0"));
         window->RunResults();
         QCOMPARE(liz->currentRow(), 2);
@@ -134,7 +134,7 @@ private slots:
     void fSumYesRewritesTheCells() {
         RecordingPrompter prompter;
         auto window = Open(prompter, WorkedExample);
-        auto* f = window->findChild<QTableWidget*>(QStringLiteral("StringGrid2"));
+        auto* f = window->findChild<QTableWidget*>(QStringLiteral("fTable"));
         f->item(0, 0)->setText(QStringLiteral("4")); // sum 12 against F = 10
         prompter.answers = {Answer::Yes};
         QVERIFY(!ResultsDialogText(*window).isEmpty());

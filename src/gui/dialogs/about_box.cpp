@@ -12,29 +12,29 @@
 
 namespace korbal {
 
-TAboutBox::TAboutBox(int language, HelpRouter& helpRouter, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TAboutBox>()),
-      helpRouter(helpRouter) {
-    ui->setupUi(this);
+AboutBox::AboutBox(int language, HelpRouter& helpRouter_, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui_(std::make_unique<Ui::AboutBox>()),
+      helpRouter_(helpRouter_) {
+    ui_->setupUi(this);
     const QString credit =
         PickText(language, QStringLiteral("Zaštita od erozije"), QStringLiteral("Erosion control"));
-    for (QLabel* label : {ui->Credit, ui->CreditShadow}) {
+    for (QLabel* label : {ui_->Credit, ui_->CreditShadow}) {
         label->setText(credit);
         label->adjustSize();
     }
-    ui->HelpBtn->setText(PickText(language, QStringLiteral("&Pomoć"), QStringLiteral("&Help")));
+    ui_->helpButton->setText(PickText(language, QStringLiteral("&Pomoć"), QStringLiteral("&Help")));
     // Its own sizes win over the main window's style sheet, which would make every text of
     // the box as small as the window's.
     setStyleSheet(
         QStringLiteral("#ProductName, #ProductNameShadow { font-size: 16pt; font-weight: bold; }"
-                       "#Credit, #CreditShadow, #HelpBtn { font-size: 7pt; font-weight: bold; }"));
-    connect(ui->HelpBtn, &QPushButton::clicked, this, &TAboutBox::HelpBtnClick);
+                       "#Credit, #CreditShadow, #helpButton { font-size: 7pt; font-weight: bold; }"));
+    connect(ui_->helpButton, &QPushButton::clicked, this, &AboutBox::OpenHelp);
 }
 
-TAboutBox::~TAboutBox() = default;
+AboutBox::~AboutBox() = default;
 
 // The Help button takes no focus, so Enter always reaches the box and closes it.
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         accept();
         return;
@@ -42,7 +42,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TAboutBox::paintEvent(QPaintEvent*) {
+void AboutBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintAboutArtwork(painter, size());
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -52,9 +52,9 @@ void TAboutBox::paintEvent(QPaintEvent*) {
 }
 
 // The box goes first: a modal box left open would block the help window behind it.
-void TAboutBox::HelpBtnClick() {
+void AboutBox::OpenHelp() {
     accept();
-    helpRouter.Request(HelpCommand::Index, 0);
+    helpRouter_.Request(HelpCommand::Index, 0);
 }
 
 } // namespace korbal

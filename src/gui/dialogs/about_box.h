@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace Ui {
-class TAboutBox;
+class AboutBox;
 } // namespace Ui
 
 namespace korbal {
@@ -13,22 +13,22 @@ class HelpRouter;
 
 // The program's name, a credit line and its artwork in a borderless box; Enter or Esc closes
 // it, and its Help button closes it and opens the help pages at their contents.
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    TAboutBox(int language, HelpRouter& helpRouter, QWidget* parent = nullptr);
-    ~TAboutBox() override;
+    AboutBox(int language, HelpRouter& helpRouter_, QWidget* parent = nullptr);
+    ~AboutBox() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void HelpBtnClick();
+    void OpenHelp();
 
-    std::unique_ptr<Ui::TAboutBox> ui;
-    HelpRouter& helpRouter;
+    std::unique_ptr<Ui::AboutBox> ui_;
+    HelpRouter& helpRouter_;
 };
 
 } // namespace korbal

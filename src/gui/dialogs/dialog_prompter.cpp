@@ -1,6 +1,6 @@
 #include "dialog_prompter.h"
 
-#include "potvrda_dlg.h"
+#include "confirmation_dialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,14 +9,14 @@
 namespace korbal {
 
 DialogPrompter::DialogPrompter(QWidget* parent, std::function<int()> language)
-    : parent(parent), language(std::move(language)) {}
+    : parent_(parent), language_(std::move(language)) {}
 
 Answer DialogPrompter::Confirm(const QString& message, const QString& caption, bool offerCancel) {
-    return TPotvrdaDlg::Ask(parent, language(), message, caption, offerCancel);
+    return ConfirmationDialog::Ask(parent_, language_(), message, caption, offerCancel);
 }
 
 void DialogPrompter::ShowWarning(const QString& caption, const QString& message) {
-    QMessageBox box(QMessageBox::Warning, caption, message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, caption, message, QMessageBox::Ok, parent_);
     // Messages may quote what the user typed; never let it be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -38,7 +38,7 @@ QString DialogFilter(const QString& filter) {
 } // namespace
 
 QString DialogPrompter::AskOpenFile(const FileRequest& request) {
-    QFileDialog dialog(parent, request.title, request.directory, DialogFilter(request.filter));
+    QFileDialog dialog(parent_, request.title, request.directory, DialogFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
@@ -46,7 +46,7 @@ QString DialogPrompter::AskOpenFile(const FileRequest& request) {
 }
 
 QString DialogPrompter::AskSaveFile(const FileRequest& request) {
-    QFileDialog dialog(parent, request.title, request.directory, DialogFilter(request.filter));
+    QFileDialog dialog(parent_, request.title, request.directory, DialogFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);

@@ -20,8 +20,8 @@ public:
     QString AskSaveFile(const FileRequest& request) override;
 
 private:
-    QPointer<QWidget> parent;
-    std::function<int()> language;
+    QPointer<QWidget> parent_;
+    std::function<int()> language_;
 };
 
 } // namespace korbal

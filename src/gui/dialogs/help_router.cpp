@@ -5,7 +5,7 @@
 
 namespace korbal {
 
-HelpRouter::HelpRouter(const QString& helpFile) : helpFile(helpFile) {}
+HelpRouter::HelpRouter(const QString& helpFile) : helpFile_(helpFile) {}
 
 HelpRouter::~HelpRouter() = default;
 
@@ -27,26 +27,26 @@ bool HelpRouter::Request(int command, int data) {
     switch (ActionFor(command)) {
     case HelpAction::ContextTopic:
         // A number no page knows still shows help: the contents, rather than nothing.
-        EnsureWindow().ShowTopic(helpFile, HelpAnchor(data));
+        EnsureWindow().ShowTopic(helpFile_, HelpAnchor(data));
         break;
     case HelpAction::Index:
-        EnsureWindow().ShowTopic(helpFile, HelpIndexAnchor);
+        EnsureWindow().ShowTopic(helpFile_, HelpIndexAnchor);
         break;
     case HelpAction::DefaultTopic:
-        EnsureWindow().ShowTopic(helpFile, QString());
+        EnsureWindow().ShowTopic(helpFile_, QString());
         break;
     case HelpAction::CloseAll:
-        if (window)
-            window->close();
+        if (window_)
+            window_->close();
         break;
     }
     return true;
 }
 
 HelpWindow& HelpRouter::EnsureWindow() {
-    if (!window)
-        window = std::make_unique<HelpWindow>();
-    return *window;
+    if (!window_)
+        window_ = std::make_unique<HelpWindow>();
+    return *window_;
 }
 
 } // namespace korbal

@@ -31,21 +31,21 @@ public:
     HelpRouter(const HelpRouter&) = delete;
     HelpRouter& operator=(const HelpRouter&) = delete;
 
-    void SetHelpFile(const QString& path) { helpFile = path; }
-    const QString& HelpFile() const { return helpFile; }
+    void SetHelpFile(const QString& path) { helpFile_ = path; }
+    const QString& HelpFile() const { return helpFile_; }
 
     static HelpAction ActionFor(int command);
     // Carries out the request. Always true: every request is handled here.
     bool Request(int command, int data);
 
     // Null until help has first been shown; closing it only hides it.
-    HelpWindow* Window() const { return window.get(); }
+    HelpWindow* Window() const { return window_.get(); }
 
 private:
     HelpWindow& EnsureWindow();
 
-    QString helpFile;
-    std::unique_ptr<HelpWindow> window;
+    QString helpFile_;
+    std::unique_ptr<HelpWindow> window_;
 };
 
 } // namespace korbal

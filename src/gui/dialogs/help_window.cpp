@@ -8,16 +8,16 @@
 
 namespace korbal {
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser(new QTextBrowser) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser) {
     // Help left open must not keep the program running after its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser);
-    browser->setOpenLinks(true);
-    browser->setOpenExternalLinks(false);
-    connect(browser, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle(browser->documentTitle()); });
+    layout->addWidget(browser_);
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(false);
+    connect(browser_, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(browser_->documentTitle()); });
     resize(680, 600);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -28,13 +28,13 @@ void HelpWindow::ShowTopic(const QString& helpFile, const QString& anchor) {
         QUrl url = QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath());
         if (!anchor.isEmpty())
             url.setFragment(anchor);
-        browser->setSource(url);
+        browser_->setSource(url);
         if (anchor.isEmpty())
-            browser->verticalScrollBar()->setValue(0);
+            browser_->verticalScrollBar()->setValue(0);
     } else {
         // Both languages: the file that would say which one the user reads is the one missing.
-        browser->setSource(QUrl());
-        browser->setPlainText(QStringLiteral("Datoteka pomoći nije pronađena:\n"
+        browser_->setSource(QUrl());
+        browser_->setPlainText(QStringLiteral("Datoteka pomoći nije pronađena:\n"
                                              "The help file was not found:\n\n") +
                               helpFile);
         setWindowTitle(QStringLiteral("Korbal"));
@@ -45,7 +45,7 @@ void HelpWindow::ShowTopic(const QString& helpFile, const QString& anchor) {
 }
 
 QUrl HelpWindow::Source() const {
-    return browser->source();
+    return browser_->source();
 }
 
 } // namespace korbal

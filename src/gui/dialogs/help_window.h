@@ -20,10 +20,10 @@ public:
     void ShowTopic(const QString& helpFile, const QString& anchor);
     // The page and anchor shown; empty when the file was missing.
     QUrl Source() const;
-    QTextBrowser* Browser() const { return browser; }
+    QTextBrowser* Browser() const { return browser_; }
 
 private:
-    QTextBrowser* browser;
+    QTextBrowser* browser_;
 };
 
 } // namespace korbal

@@ -33,13 +33,13 @@ struct ItemTarget {
     InputTag tag;
 };
 constexpr ItemTarget Targets[] = {
-    {"DuzineOItem", Input::O},         {"DuzineLvItem", Input::Lv},
-    {"DuzineSigmaLItem", Input::SumL}, {"DuzineLmItem", Input::Lm},
-    {"PovrsinaFItem", Input::F},       {"PovrsinaFvItem", Input::Fv},
-    {"PovrsinaFmItem", Input::Fm},     {"PovrsinafpItem", Input::fp},
-    {"PovrsinafppItem", Input::fpp},   {"PovrsinafoItem", Input::fo},
-    {"PovrsinafshItem", Input::fs},    {"PovrsinaftItem", Input::ft},
-    {"PovrsinafgItem", Input::fg},     {"SredineLbItem", Input::Lb},
+    {"lengthToOAction", Input::O},         {"lengthToLvAction", Input::Lv},
+    {"lengthToSumLAction", Input::SumL}, {"lengthToLmAction", Input::Lm},
+    {"areaToFAction", Input::F},       {"areaToFvAction", Input::Fv},
+    {"areaToFmAction", Input::Fm},     {"areaTofpAction", Input::fp},
+    {"areaTofppAction", Input::fpp},   {"areaTofoAction", Input::fo},
+    {"areaTofsAction", Input::fs},    {"areaToftAction", Input::ft},
+    {"areaTofgAction", Input::fg},     {"centreLineToLbAction", Input::Lb},
 };
 
 // The units list, in the order of DrawingUnit.
@@ -71,28 +71,28 @@ DrawingGroupView::DrawingGroupView(const Controls& controls, const Services& ser
         MeasureSelection();
         PaintDrawing();
     });
-    lengthMenu_ = MakeMenu(window, "PopupMenu1", c_.length,
-                           {{"DuzineCopyItem", "&Copy"},
+    lengthMenu_ = MakeMenu(window, "lengthMenu", c_.length,
+                           {{"copyLengthAction", "&Copy"},
                             {"", "-"},
-                            {"DuzineOItem", "&O"},
-                            {"DuzineLvItem", "&Lv"},
-                            {"DuzineSigmaLItem", "&Sum of L"},
-                            {"DuzineLmItem", "L&m"}});
-    areaMenu_ = MakeMenu(window, "PopupMenu2", c_.area,
-                         {{"PovrsinaCopyItem", "&Copy"},
+                            {"lengthToOAction", "&O"},
+                            {"lengthToLvAction", "&Lv"},
+                            {"lengthToSumLAction", "&Sum of L"},
+                            {"lengthToLmAction", "L&m"}});
+    areaMenu_ = MakeMenu(window, "areaMenu", c_.area,
+                         {{"copyAreaAction", "&Copy"},
                           {"", "-"},
-                          {"PovrsinaFItem", "&F"},
-                          {"PovrsinaFvItem", "F&v"},
-                          {"PovrsinaFmItem", "F&m"},
+                          {"areaToFAction", "&F"},
+                          {"areaToFvAction", "F&v"},
+                          {"areaToFmAction", "F&m"},
                           {"", "-"},
-                          {"PovrsinafpItem", "fp"},
-                          {"PovrsinafppItem", "fpp"},
-                          {"PovrsinafoItem", "fo"},
-                          {"PovrsinafshItem", "fs"},
-                          {"PovrsinaftItem", "ft"},
-                          {"PovrsinafgItem", "fg"}});
-    centreMenu_ = MakeMenu(window, "PopupMenu3", c_.centreLength,
-                           {{"SredineCopyItem", "&Copy"}, {"", "-"}, {"SredineLbItem", "&Lb"}});
+                          {"areaTofpAction", "fp"},
+                          {"areaTofppAction", "fpp"},
+                          {"areaTofoAction", "fo"},
+                          {"areaTofsAction", "fs"},
+                          {"areaToftAction", "ft"},
+                          {"areaTofgAction", "fg"}});
+    centreMenu_ = MakeMenu(window, "centreLineMenu", c_.centreLength,
+                           {{"copyCentreLineAction", "&Copy"}, {"", "-"}, {"centreLineToLbAction", "&Lb"}});
 }
 
 DrawingGroupView::~DrawingGroupView() = default;

@@ -31,19 +31,19 @@ class DrawingGroupView : public QObject {
 
 public:
     struct Controls {
-        QLabel* image;              // Image2, 400 x 300
-        QPushButton* open;          // SpeedButton12
-        QScrollBar* reference;      // ScrollBar1
-        QScrollBar* object;         // ScrollBar2
-        QLabel* referenceCounter;   // Label5
-        QLabel* objectCounter;      // Label22
-        QLineEdit* referenceLength; // Edit1
-        QLineEdit* length;          // Edit3
-        QLineEdit* area;            // Edit13
-        QLineEdit* centreLength;    // Edit14
-        QCheckBox* centreLine;      // CheckBox1
-        QList<QLabel*> captions;    // Label3, Label23, Label48
-        QComboBox* units;           // ComboBox2: the unit of a drawing without a system
+        QLabel* image;              // drawingPicture, 400 x 300
+        QPushButton* open;          // openDrawingButton
+        QScrollBar* reference;      // referenceScrollBar
+        QScrollBar* object;         // objectScrollBar
+        QLabel* referenceCounter;   // referencePosition
+        QLabel* objectCounter;      // objectPosition
+        QLineEdit* referenceLength; // referenceLengthField
+        QLineEdit* length;          // objectLengthField
+        QLineEdit* area;            // objectAreaField
+        QLineEdit* centreLength;    // centreLineLengthField
+        QCheckBox* centreLine;      // centreLineCheck
+        QList<QLabel*> captions;    // referenceLengthLabel, objectLengthLabel, objectAreaLabel
+        QComboBox* units;           // drawingUnitList: the unit of a drawing without a system
     };
     struct Services {
         Prompter* prompter;

@@ -1,4 +1,4 @@
-#include "unos_koeficijenata_dlg.h"
+#include "coefficient_dialog.h"
 
 #include "automation/desktop_launcher.h"
 #include "automation/document_office.h"
@@ -71,49 +71,49 @@ int Bottom(const QWidget* widget) {
 
 } // namespace
 
-TUnosKoeficijenataDlg::TUnosKoeficijenataDlg(CoefficientTable table,
+CoefficientDialog::CoefficientDialog(CoefficientTable table,
                                              const CategoryShareTables& shares,
                                              const LandUseExchange& exchange, int language,
                                              Prompter& prompter, QWidget* parent)
     : QDialog(parent), table_(table), language_(language), prompter_(prompter),
       exchange_(exchange) {
-    setObjectName(QStringLiteral("UnosKoeficijenataDlg"));
+    setObjectName(QStringLiteral("CoefficientDialog"));
     // Its own rules, so that the main window's (which reach a dialog it owns) do not decide the
     // font the layout is measured with.
     setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-size: 8pt; }"
                                  "QLineEdit { background: white; }"
                                  "QLineEdit:focus { background: rgb(0, 255, 255); }"));
-    OKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), 75);
-    CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), 75);
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("Word"), 81);
-    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Excel"), 81);
-    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("&Copy"), 81);
-    BitBtn4 = MakeButton(this, "BitBtn4", QStringLiteral("&Paste"), 81);
-    SaveAsBtn = MakeButton(this, "SaveAsBtn", SaveAsCaption(language_), 96);
-    Bevel1 = MakeBevel(this, "Bevel1");
-    Bevel2 = MakeBevel(this, "Bevel2");
-    connect(OKBtn, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn1, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::BitBtn4Click);
-    connect(SaveAsBtn, &QPushButton::clicked, this, &TUnosKoeficijenataDlg::SaveAsBtnClick);
-    FormCreate(shares);
+    okButton_ = MakeButton(this, "okButton", QStringLiteral("OK"), 75);
+    cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Cancel"), 75);
+    wordProcessorButton_ = MakeButton(this, "wordProcessorButton", QStringLiteral("Word"), 81);
+    spreadsheetButton_ = MakeButton(this, "spreadsheetButton", QStringLiteral("Excel"), 81);
+    copyButton_ = MakeButton(this, "copyButton", QStringLiteral("&Copy"), 81);
+    pasteButton_ = MakeButton(this, "pasteButton", QStringLiteral("&Paste"), 81);
+    saveAsButton_ = MakeButton(this, "saveAsButton", SaveAsCaption(language_), 96);
+    fieldsBevel_ = MakeBevel(this, "fieldsBevel");
+    buttonsBevel_ = MakeBevel(this, "buttonsBevel");
+    connect(okButton_, &QPushButton::clicked, this, &CoefficientDialog::StoreShares);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(wordProcessorButton_, &QPushButton::clicked, this, &CoefficientDialog::ExportToWordProcessor);
+    connect(spreadsheetButton_, &QPushButton::clicked, this, &CoefficientDialog::ExportToSpreadsheet);
+    connect(copyButton_, &QPushButton::clicked, this, &CoefficientDialog::CopyTable);
+    connect(pasteButton_, &QPushButton::clicked, this, &CoefficientDialog::PasteTable);
+    connect(saveAsButton_, &QPushButton::clicked, this, &CoefficientDialog::SaveAs);
+    BuildForm(shares);
 }
 
-TUnosKoeficijenataDlg::~TUnosKoeficijenataDlg() = default;
+CoefficientDialog::~CoefficientDialog() = default;
 
-void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
+void CoefficientDialog::BuildForm(const CategoryShareTables& shares) {
     setWindowTitle(CoefficientEntryCaption(language_));
     if (language_ == SerbianLanguage) {
-        CancelBtn->setText(QStringLiteral("Poništi"));
+        cancelButton_->setText(QStringLiteral("Poništi"));
     }
     const int rows = CategoryCounts[table_];
     int widest = 0;
     for (int row = 1; row <= rows; ++row) {
         auto* label = new QLabel(CategoryLabel(language_, table_, row), this);
-        label->setObjectName(QStringLiteral("Label%1").arg(2 * row - 1));
+        label->setObjectName(QStringLiteral("categoryLabel%1").arg(row));
         label->setTextFormat(Qt::PlainText);
         label->adjustSize();
         widest = std::max(widest, label->width());
@@ -124,26 +124,26 @@ void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
         label->move(widest + Margin - label->width(), (row - 1) * RowPitch + 11);
 
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(row));
+        edit->setObjectName(QStringLiteral("percentField%1").arg(row));
         edit->setGeometry(widest + 12, (row - 1) * RowPitch + 8, EditWidth, EditHeight);
         const long double share = shares.Share(table_, row);
         ShowFromStart(edit, share > 0 ? FormatGeneral(share) : QString());
         edit->installEventFilter(this);
         fields_.push_back(edit);
     }
-    Bevel1->move(Margin, Bottom(fields_.back()) + 8);
-    const int buttonsTop = Bevel1->y() + 8;
+    fieldsBevel_->move(Margin, Bottom(fields_.back()) + 8);
+    const int buttonsTop = fieldsBevel_->y() + 8;
     // Save as stands beside Word and Excel: it keeps the document they send.
-    const std::array<QPushButton*, 5> transfer{BitBtn1, BitBtn2, SaveAsBtn, BitBtn3, BitBtn4};
+    const std::array<QPushButton*, 5> transfer{wordProcessorButton_, spreadsheetButton_, saveAsButton_, copyButton_, pasteButton_};
     for (QPushButton* button : transfer) {
         button->move(button->x(), buttonsTop);
     }
-    Bevel2->move(Margin, Bottom(BitBtn1) + 8);
-    OKBtn->move(OKBtn->x(), Bevel2->y() + 8);
-    CancelBtn->move(CancelBtn->x(), Bevel2->y() + 8);
+    buttonsBevel_->move(Margin, Bottom(wordProcessorButton_) + 8);
+    okButton_->move(okButton_->x(), buttonsBevel_->y() + 8);
+    cancelButton_->move(cancelButton_->x(), buttonsBevel_->y() + 8);
     for (int row = 1; row <= rows; ++row) {
         auto* percent = new QLabel(QStringLiteral("%"), this);
-        percent->setObjectName(QStringLiteral("Label%1").arg(2 * row));
+        percent->setObjectName(QStringLiteral("percentSign%1").arg(row));
         percent->adjustSize();
         percent->move(Right(fields_[0]) + 4, (row - 1) * RowPitch + 11);
         percentLabels_.push_back(percent);
@@ -166,17 +166,17 @@ void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
             }
         }
     }
-    Bevel1->resize(width - 2 * Bevel1->x(), Bevel1->height());
-    Bevel2->resize(Bevel1->width(), Bevel2->height());
-    setFixedSize(width, Bottom(OKBtn) + 8);
+    fieldsBevel_->resize(width - 2 * fieldsBevel_->x(), fieldsBevel_->height());
+    buttonsBevel_->resize(fieldsBevel_->width(), buttonsBevel_->height());
+    setFixedSize(width, Bottom(okButton_) + 8);
 
     const std::array<int, 5> lefts = TransferButtonLefts(width, buttonWidths);
     for (std::size_t k = 0; k < transfer.size(); ++k) {
         transfer[k]->move(lefts[k], buttonsTop);
     }
-    const std::array<int, 2> okCancel = OkCancelLefts(width, OKBtn->width(), CancelBtn->width());
-    OKBtn->move(okCancel[0], OKBtn->y());
-    CancelBtn->move(okCancel[1], CancelBtn->y());
+    const std::array<int, 2> okCancel = OkCancelLefts(width, okButton_->width(), cancelButton_->width());
+    okButton_->move(okCancel[0], okButton_->y());
+    cancelButton_->move(okCancel[1], cancelButton_->y());
 
     // Tab order: the fields from the top, then the buttons left to right.
     QWidget* previous = fields_[0];
@@ -186,22 +186,22 @@ void TUnosKoeficijenataDlg::FormCreate(const CategoryShareTables& shares) {
             previous = next;
         }
     }
-    for (QWidget* next : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, SaveAsBtn, BitBtn3,
-                                                         BitBtn4, OKBtn, CancelBtn}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{wordProcessorButton_, spreadsheetButton_, saveAsButton_, copyButton_,
+                                                         pasteButton_, okButton_, cancelButton_}) {
         setTabOrder(previous, next);
         previous = next;
     }
     fields_[0]->setFocus();
 }
 
-void TUnosKoeficijenataDlg::showEvent(QShowEvent* event) {
+void CoefficientDialog::showEvent(QShowEvent* event) {
     if (QScreen* shown = screen()) {
         move(shown->availableGeometry().center() - rect().center());
     }
     QDialog::showEvent(event);
 }
 
-bool TUnosKoeficijenataDlg::eventFilter(QObject* watched, QEvent* event) {
+bool CoefficientDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -212,7 +212,7 @@ bool TUnosKoeficijenataDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QStringList TUnosKoeficijenataDlg::FieldTexts() const {
+QStringList CoefficientDialog::FieldTexts() const {
     QStringList texts;
     for (const QLineEdit* field : fields_) {
         texts << field->text();
@@ -220,7 +220,7 @@ QStringList TUnosKoeficijenataDlg::FieldTexts() const {
     return texts;
 }
 
-void TUnosKoeficijenataDlg::OKBtnClick() {
+void CoefficientDialog::StoreShares() {
     const PercentageEntryOutcome outcome =
         AcceptPercentages(table_, FieldTexts(), exchange_, language_, prompter_);
     if (!outcome.accepted) {
@@ -237,12 +237,12 @@ void TUnosKoeficijenataDlg::OKBtnClick() {
     accept();
 }
 
-void TUnosKoeficijenataDlg::ShowError(const QString& message) {
+void CoefficientDialog::ShowError(const QString& message) {
     // As the program reports every error it did not foresee.
     prompter_.ShowWarning(QStringLiteral("Korbal"), message);
 }
 
-void TUnosKoeficijenataDlg::BitBtn3Click() {
+void CoefficientDialog::CopyTable() {
     const CopyText copy = BuildCopyText(language_, table_, FieldTexts());
     if (!copy.error.isEmpty()) {
         PercentField(copy.focusRow)->setFocus();
@@ -252,7 +252,7 @@ void TUnosKoeficijenataDlg::BitBtn3Click() {
     QGuiApplication::clipboard()->setText(copy.text);
 }
 
-void TUnosKoeficijenataDlg::BitBtn4Click() {
+void CoefficientDialog::PasteTable() {
     const std::optional<QStringList> texts =
         PasteColumn(QGuiApplication::clipboard()->text(), RowCount(), language_, prompter_);
     if (!texts) {
@@ -263,7 +263,7 @@ void TUnosKoeficijenataDlg::BitBtn4Click() {
     }
 }
 
-void TUnosKoeficijenataDlg::BitBtn1Click() {
+void CoefficientDialog::ExportToWordProcessor() {
     const WaitCursor wait;
     DesktopLauncher launcher;
     DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
@@ -274,7 +274,7 @@ void TUnosKoeficijenataDlg::BitBtn1Click() {
     }
 }
 
-void TUnosKoeficijenataDlg::BitBtn2Click() {
+void CoefficientDialog::ExportToSpreadsheet() {
     const WaitCursor wait;
     DesktopLauncher launcher;
     DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
@@ -285,7 +285,7 @@ void TUnosKoeficijenataDlg::BitBtn2Click() {
     }
 }
 
-void TUnosKoeficijenataDlg::SaveAsBtnClick() {
+void CoefficientDialog::SaveAs() {
     const QString path = prompter_.AskSaveFile(SaveAsRequest(
         language_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         CoefficientEntryCaption(language_)));
@@ -310,11 +310,11 @@ void TUnosKoeficijenataDlg::SaveAsBtnClick() {
     }
 }
 
-bool TUnosKoeficijenataDlg::EditCoefficients(CoefficientTable table, CategoryShareTables& shares,
+bool CoefficientDialog::EditCoefficients(CoefficientTable table, CategoryShareTables& shares,
                                              LandUseExchange& exchange, int language,
                                              Prompter& prompter, QWidget* parent,
                                              OfficeSuite* office) {
-    TUnosKoeficijenataDlg dialog(table, shares, exchange, language, prompter, parent);
+    CoefficientDialog dialog(table, shares, exchange, language, prompter, parent);
     dialog.SetOffice(office);
     if (dialog.exec() != QDialog::Accepted) {
         return false;

@@ -1,4 +1,4 @@
-#include "osjetljivost_dlg.h"
+#include "sensitivity_dialog.h"
 
 #include "analysis/sensitivity_charts.h"
 #include "analysis/sensitivity_model.h"
@@ -69,7 +69,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text, bool number) {
 
 // What the worker thread and the window share: the worker writes, the window reads after
 // the thread has finished (fraction and cancelled are read and written meanwhile).
-struct TOsjetljivostDlg::RunState : Progress {
+struct SensitivityDialog::RunState : Progress {
     std::atomic<double> fraction{0};
     std::atomic<bool> cancelled{false};
     MonteCarloOutcome outcome;
@@ -80,15 +80,15 @@ struct TOsjetljivostDlg::RunState : Progress {
     }
 };
 
-TOsjetljivostDlg::TOsjetljivostDlg(const BasinState& base, QWidget* parent)
+SensitivityDialog::SensitivityDialog(const BasinState& base, QWidget* parent)
     : QDialog(parent), base_(base), language_(base.Language) {
-    FormCreate();
+    BuildForm();
     FillRanges();
-    ComputeBtnClick();
-    ResultBox->setCurrentIndex(DefaultTornadoColumn(oneAtATime_));
+    ComputeOneAtATime();
+    resultList->setCurrentIndex(DefaultTornadoColumn(oneAtATime_));
 }
 
-TOsjetljivostDlg::~TOsjetljivostDlg() {
+SensitivityDialog::~SensitivityDialog() {
     if (worker_) {
         run_->cancelled = true;
         worker_->wait();
@@ -96,7 +96,7 @@ TOsjetljivostDlg::~TOsjetljivostDlg() {
     }
 }
 
-void TOsjetljivostDlg::FormCreate() {
+void SensitivityDialog::BuildForm() {
     const auto t = [this](const char* serbian, const char* english) {
         return PickText(language_, QString::fromUtf8(serbian), QString::fromUtf8(english));
     };
@@ -108,79 +108,79 @@ void TOsjetljivostDlg::FormCreate() {
 
     auto* settings = new QGroupBox(t("Postavke", "Settings"), this);
     auto* grid = new QGridLayout(settings);
-    PercentEdit = new QLineEdit(FormatGeneral(DefaultSensitivityPercent), settings);
-    ResultBox = new QComboBox(settings);
-    ComputeBtn = new QPushButton(t("Izracunaj", "Compute"), settings);
-    RunsEdit = new QLineEdit(QString::number(DefaultMonteCarloRuns), settings);
-    SeedEdit = new QLineEdit(QString::number(DefaultMonteCarloSeed), settings);
-    MonteCarloBtn = new QPushButton(t("Monte Karlo", "Monte Carlo"), settings);
+    stepField = new QLineEdit(FormatGeneral(DefaultSensitivityPercent), settings);
+    resultList = new QComboBox(settings);
+    computeButton = new QPushButton(t("Izracunaj", "Compute"), settings);
+    runsField = new QLineEdit(QString::number(DefaultMonteCarloRuns), settings);
+    seedField = new QLineEdit(QString::number(DefaultMonteCarloSeed), settings);
+    monteCarloButton = new QPushButton(t("Monte Karlo", "Monte Carlo"), settings);
     grid->addWidget(new QLabel(t("Korak ±p (%):", "Step ±p (%):"), settings), 0, 0);
-    grid->addWidget(PercentEdit, 0, 1);
+    grid->addWidget(stepField, 0, 1);
     grid->addWidget(new QLabel(t("Grafik za:", "Chart of:"), settings), 0, 2);
-    grid->addWidget(ResultBox, 0, 3);
-    grid->addWidget(ComputeBtn, 0, 4);
+    grid->addWidget(resultList, 0, 3);
+    grid->addWidget(computeButton, 0, 4);
     grid->addWidget(new QLabel(t("Broj izvlacenja:", "Runs:"), settings), 1, 0);
-    grid->addWidget(RunsEdit, 1, 1);
+    grid->addWidget(runsField, 1, 1);
     grid->addWidget(new QLabel(t("Sjeme:", "Seed:"), settings), 1, 2);
-    grid->addWidget(SeedEdit, 1, 3);
-    grid->addWidget(MonteCarloBtn, 1, 4);
-    RangeGrid = new QTableWidget(0, 4, settings);
-    RangeGrid->setHorizontalHeaderLabels({t("Ulazni podatak", "Input"), QStringLiteral("Min"),
+    grid->addWidget(seedField, 1, 3);
+    grid->addWidget(monteCarloButton, 1, 4);
+    rangeTable = new QTableWidget(0, 4, settings);
+    rangeTable->setHorizontalHeaderLabels({t("Ulazni podatak", "Input"), QStringLiteral("Min"),
                                           t("Mod", "Mode"), QStringLiteral("Max")});
-    RangeGrid->verticalHeader()->hide();
-    RangeGrid->verticalHeader()->setDefaultSectionSize(20);
-    RangeGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    RangeGrid->setMaximumHeight(130);
-    RangeGrid->setToolTip(t("Prazan Mod: uniformna raspodjela; prazan red: ulaz se ne mijenja.",
+    rangeTable->verticalHeader()->hide();
+    rangeTable->verticalHeader()->setDefaultSectionSize(20);
+    rangeTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    rangeTable->setMaximumHeight(130);
+    rangeTable->setToolTip(t("Prazan Mod: uniformna raspodjela; prazan red: ulaz se ne mijenja.",
                             "Empty mode: uniform; empty row: the input stays at its value."));
-    grid->addWidget(RangeGrid, 2, 0, 1, 5);
+    grid->addWidget(rangeTable, 2, 0, 1, 5);
 
-    Tabs = new QTabWidget(this);
-    auto* oneAtATime = new QSplitter(Qt::Vertical, Tabs);
+    tabs = new QTabWidget(this);
+    auto* oneAtATime = new QSplitter(Qt::Vertical, tabs);
     tornadoView_ = new ChartView(oneAtATime);
     tornadoView_->setMinimumHeight(220);
-    OneAtATimeGrid = new QTableWidget(oneAtATime);
-    OneAtATimeGrid->verticalHeader()->hide();
-    OneAtATimeGrid->verticalHeader()->setDefaultSectionSize(20);
-    Tabs->addTab(oneAtATime, t("Jedan po jedan", "One at a time"));
-    auto* monteCarlo = new QSplitter(Qt::Vertical, Tabs);
+    oneAtATimeView = new QTableWidget(oneAtATime);
+    oneAtATimeView->verticalHeader()->hide();
+    oneAtATimeView->verticalHeader()->setDefaultSectionSize(20);
+    tabs->addTab(oneAtATime, t("Jedan po jedan", "One at a time"));
+    auto* monteCarlo = new QSplitter(Qt::Vertical, tabs);
     histogramView_ = new ChartView(monteCarlo);
     histogramView_->setMinimumHeight(220);
-    SummaryGrid = new QTableWidget(monteCarlo);
-    SummaryGrid->verticalHeader()->hide();
-    SummaryGrid->verticalHeader()->setDefaultSectionSize(20);
-    SummaryGrid->horizontalHeader()->hide();
-    Tabs->addTab(monteCarlo, t("Monte Karlo", "Monte Carlo"));
+    summaryView = new QTableWidget(monteCarlo);
+    summaryView->verticalHeader()->hide();
+    summaryView->verticalHeader()->setDefaultSectionSize(20);
+    summaryView->horizontalHeader()->hide();
+    tabs->addTab(monteCarlo, t("Monte Karlo", "Monte Carlo"));
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setWordWrap(true);
-    CopyBtn = new QPushButton(t("Kopiraj", "Copy"), this);
-    SaveBtn = new QPushButton(t("Snimi kao…", "Save as…"), this);
-    CloseBtn = new QPushButton(t("Zatvori", "Close"), this);
+    copyButton = new QPushButton(t("Kopiraj", "Copy"), this);
+    saveButton = new QPushButton(t("Snimi kao…", "Save as…"), this);
+    closeButton = new QPushButton(t("Zatvori", "Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(statusLabel_, 1);
-    buttons->addWidget(CopyBtn);
-    buttons->addWidget(SaveBtn);
-    buttons->addWidget(CloseBtn);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(closeButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(settings);
-    layout->addWidget(Tabs, 1);
+    layout->addWidget(tabs, 1);
     layout->addLayout(buttons);
 
-    connect(ComputeBtn, &QPushButton::clicked, this, &TOsjetljivostDlg::ComputeBtnClick);
-    connect(PercentEdit, &QLineEdit::returnPressed, this, &TOsjetljivostDlg::ComputeBtnClick);
-    connect(MonteCarloBtn, &QPushButton::clicked, this, &TOsjetljivostDlg::MonteCarloBtnClick);
-    connect(CopyBtn, &QPushButton::clicked, this, &TOsjetljivostDlg::CopyBtnClick);
-    connect(SaveBtn, &QPushButton::clicked, this, &TOsjetljivostDlg::SaveBtnClick);
-    connect(CloseBtn, &QPushButton::clicked, this, &TOsjetljivostDlg::reject);
-    connect(ResultBox, &QComboBox::currentIndexChanged, this, [this] { ShowOneAtATime(); });
+    connect(computeButton, &QPushButton::clicked, this, &SensitivityDialog::ComputeOneAtATime);
+    connect(stepField, &QLineEdit::returnPressed, this, &SensitivityDialog::ComputeOneAtATime);
+    connect(monteCarloButton, &QPushButton::clicked, this, &SensitivityDialog::StartMonteCarlo);
+    connect(copyButton, &QPushButton::clicked, this, &SensitivityDialog::CopyTables);
+    connect(saveButton, &QPushButton::clicked, this, &SensitivityDialog::AskAndSave);
+    connect(closeButton, &QPushButton::clicked, this, &SensitivityDialog::reject);
+    connect(resultList, &QComboBox::currentIndexChanged, this, [this] { ShowOneAtATime(); });
 }
 
-void TOsjetljivostDlg::FillRanges() {
+void SensitivityDialog::FillRanges() {
     const std::vector<ResultIndex> results = AnalysedResults(base_);
     for (ResultIndex index : results) {
-        ResultBox->addItem(SensitivityResultSymbol(index));
+        resultList->addItem(SensitivityResultSymbol(index));
     }
     const std::vector<InputRange> defaults = DefaultRanges(base_);
     // The ranged inputs first, then the others in tag order.
@@ -194,36 +194,36 @@ void TOsjetljivostDlg::FillRanges() {
         }
     }
     for (InputTag tag : tags) {
-        const int row = RangeGrid->rowCount();
-        RangeGrid->insertRow(row);
+        const int row = rangeTable->rowCount();
+        rangeTable->insertRow(row);
         auto* name = ReadOnlyItem(SensitivitySymbol(tag), false);
         name->setData(Qt::UserRole, tag);
-        RangeGrid->setItem(row, 0, name);
+        rangeTable->setItem(row, 0, name);
         for (int c = 1; c <= 3; ++c) {
-            RangeGrid->setItem(row, c, new QTableWidgetItem);
+            rangeTable->setItem(row, c, new QTableWidgetItem);
         }
         for (const InputRange& range : defaults) {
             if (range.tag == tag) {
-                RangeGrid->item(row, 1)->setText(FormatGeneral(range.min));
-                RangeGrid->item(row, 2)->setText(range.triangular ? FormatGeneral(range.mode)
+                rangeTable->item(row, 1)->setText(FormatGeneral(range.min));
+                rangeTable->item(row, 2)->setText(range.triangular ? FormatGeneral(range.mode)
                                                                   : QString());
-                RangeGrid->item(row, 3)->setText(FormatGeneral(range.max));
+                rangeTable->item(row, 3)->setText(FormatGeneral(range.max));
             }
         }
     }
 }
 
-void TOsjetljivostDlg::ShowStatus(const QString& message, bool error) {
+void SensitivityDialog::ShowStatus(const QString& message, bool error) {
     statusLabel_->setStyleSheet(error ? QStringLiteral("color: #b00000") : QString());
     statusLabel_->setText(message);
 }
 
-QString TOsjetljivostDlg::Status() const {
+QString SensitivityDialog::Status() const {
     return statusLabel_->text();
 }
 
-void TOsjetljivostDlg::ComputeBtnClick() {
-    const std::optional<long double> percent = TryParseNumber(PercentEdit->text());
+void SensitivityDialog::ComputeOneAtATime() {
+    const std::optional<long double> percent = TryParseNumber(stepField->text());
     if (!percent || !(*percent > 0) || !(*percent < 100)) {
         ShowStatus(PickText(language_, QStringLiteral("Korak mora biti broj izmedju 0 i 100."),
                             QStringLiteral("The step must be a number between 0 and 100.")),
@@ -235,35 +235,35 @@ void TOsjetljivostDlg::ComputeBtnClick() {
     ShowOneAtATime();
 }
 
-void TOsjetljivostDlg::ShowOneAtATime() {
-    const int column = ResultBox->currentIndex();
+void SensitivityDialog::ShowOneAtATime() {
+    const int column = resultList->currentIndex();
     static_cast<ChartView*>(tornadoView_)->paint =
         [data = TornadoChartFor(oneAtATime_, column, language_)](QPainter& p, const QRectF& r) {
             PaintTornadoChart(p, r, data);
         };
     tornadoView_->update();
     const AnalysisTable sheet = OneAtATimeSheet(oneAtATime_, language_);
-    OneAtATimeGrid->clear();
-    OneAtATimeGrid->setColumnCount(static_cast<int>(sheet.header.size()));
-    OneAtATimeGrid->setRowCount(static_cast<int>(sheet.rows.size()));
-    OneAtATimeGrid->setHorizontalHeaderLabels(sheet.header);
+    oneAtATimeView->clear();
+    oneAtATimeView->setColumnCount(static_cast<int>(sheet.header.size()));
+    oneAtATimeView->setRowCount(static_cast<int>(sheet.rows.size()));
+    oneAtATimeView->setHorizontalHeaderLabels(sheet.header);
     for (int r = 0; r < static_cast<int>(sheet.rows.size()); ++r) {
         for (int c = 0; c < static_cast<int>(sheet.rows[r].size()); ++c) {
             const CellValue& cell = sheet.rows[r][c];
-            OneAtATimeGrid->setItem(
+            oneAtATimeView->setItem(
                 r, c, ReadOnlyItem(CellText(cell), std::holds_alternative<double>(cell)));
         }
     }
-    OneAtATimeGrid->resizeColumnsToContents();
+    oneAtATimeView->resizeColumnsToContents();
 }
 
-void TOsjetljivostDlg::MonteCarloBtnClick() {
+void SensitivityDialog::StartMonteCarlo() {
     if (worker_) {
         return;
     }
     const auto refuse = [this](const QString& message) { ShowStatus(message, true); };
     MonteCarloSettings settings;
-    const std::optional<long long> runs = TryParseInteger(RunsEdit->text());
+    const std::optional<long long> runs = TryParseInteger(runsField->text());
     if (!runs || *runs < 1 || *runs > MostMonteCarloRuns) {
         return refuse(PickText(language_,
                                QStringLiteral("Broj izvlacenja mora biti cijeli broj od 1 do %1."),
@@ -272,25 +272,25 @@ void TOsjetljivostDlg::MonteCarloBtnClick() {
     }
     settings.runs = *runs;
     bool seedOk = false;
-    settings.seed = SeedEdit->text().trimmed().toULongLong(&seedOk);
+    settings.seed = seedField->text().trimmed().toULongLong(&seedOk);
     if (!seedOk) {
         return refuse(PickText(language_,
                                QStringLiteral("Sjeme mora biti cijeli broj od 0 navise."),
                                QStringLiteral("The seed must be a whole number from 0 up.")));
     }
-    for (int row = 0; row < RangeGrid->rowCount(); ++row) {
+    for (int row = 0; row < rangeTable->rowCount(); ++row) {
         QStringList texts;
         for (int c = 1; c <= 3; ++c) {
-            texts << RangeGrid->item(row, c)->text().trimmed();
+            texts << rangeTable->item(row, c)->text().trimmed();
         }
         if (texts.join(QString()).isEmpty()) {
             continue;
         }
-        const auto tag = static_cast<InputTag>(RangeGrid->item(row, 0)->data(Qt::UserRole).toInt());
+        const auto tag = static_cast<InputTag>(rangeTable->item(row, 0)->data(Qt::UserRole).toInt());
         const QString values = texts[1].isEmpty() ? texts[0] + u':' + texts[2] : texts.join(u':');
         const std::optional<InputRange> range = ParseRangeValues(tag, values);
         if (!range) {
-            RangeGrid->setCurrentCell(row, 1);
+            rangeTable->setCurrentCell(row, 1);
             return refuse(PickText(language_,
                                    QStringLiteral("Opseg za %1 mora biti Min ≤ Mod ≤ Max "
                                                   "(Mod moze biti prazan)."),
@@ -305,7 +305,7 @@ void TOsjetljivostDlg::MonteCarloBtnClick() {
     std::shared_ptr<RunState> run = run_;
     worker_ = QThread::create(
         [run, base = base_, settings] { run->outcome = RunMonteCarlo(base, settings, *run); });
-    connect(worker_, &QThread::finished, this, &TOsjetljivostDlg::RunEnded);
+    connect(worker_, &QThread::finished, this, &SensitivityDialog::RunEnded);
     progressDialog_ = new QProgressDialog(
         PickText(language_, QStringLiteral("Monte Karlo: %1 izvlacenja..."),
                  QStringLiteral("Monte Carlo: %1 runs..."))
@@ -323,13 +323,13 @@ void TOsjetljivostDlg::MonteCarloBtnClick() {
         }
     });
     progressTimer_->start(50);
-    MonteCarloBtn->setEnabled(false);
+    monteCarloButton->setEnabled(false);
     ShowStatus(QString(), false);
     progressDialog_->show();
     worker_->start();
 }
 
-void TOsjetljivostDlg::RunEnded() {
+void SensitivityDialog::RunEnded() {
     if (!worker_) { // already ended by reject(); this is the thread's late finished signal
         return;
     }
@@ -344,7 +344,7 @@ void TOsjetljivostDlg::RunEnded() {
         progressDialog_->close();
         progressDialog_->deleteLater();
     }
-    MonteCarloBtn->setEnabled(true);
+    monteCarloButton->setEnabled(true);
     if (run_->outcome.cancelled) {
         ShowStatus(PickText(language_, QStringLiteral("Monte Karlo je prekinut."),
                             QStringLiteral("Monte Carlo was cancelled.")),
@@ -352,28 +352,28 @@ void TOsjetljivostDlg::RunEnded() {
     } else {
         monteCarlo_ = std::move(run_->outcome);
         ShowMonteCarlo();
-        Tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(1);
     }
     run_.reset();
     emit MonteCarloFinished();
 }
 
-void TOsjetljivostDlg::ShowMonteCarlo() {
+void SensitivityDialog::ShowMonteCarlo() {
     static_cast<ChartView*>(histogramView_)->paint =
         [data = HistogramChartFor(*monteCarlo_, language_)](QPainter& p, const QRectF& r) {
             PaintHistogramChart(p, r, data);
         };
     histogramView_->update();
     const std::vector<AnalysisTable> sheets = MonteCarloSheets(*monteCarlo_, language_);
-    SummaryGrid->clear();
+    summaryView->clear();
     int rows = 0;
     int columns = 0;
     for (const AnalysisTable& sheet : sheets) {
         rows += 2 + static_cast<int>(sheet.rows.size());
         columns = std::max(columns, static_cast<int>(sheet.header.size()));
     }
-    SummaryGrid->setRowCount(rows);
-    SummaryGrid->setColumnCount(columns);
+    summaryView->setRowCount(rows);
+    summaryView->setColumnCount(columns);
     int row = 0;
     for (const AnalysisTable& sheet : sheets) {
         for (int c = 0; c < sheet.header.size(); ++c) {
@@ -381,12 +381,12 @@ void TOsjetljivostDlg::ShowMonteCarlo() {
             QFont bold = item->font();
             bold.setBold(true);
             item->setFont(bold);
-            SummaryGrid->setItem(row, c, item);
+            summaryView->setItem(row, c, item);
         }
         ++row;
         for (const auto& cells : sheet.rows) {
             for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-                SummaryGrid->setItem(
+                summaryView->setItem(
                     row, c,
                     ReadOnlyItem(CellText(cells[c]), std::holds_alternative<double>(cells[c])));
             }
@@ -394,23 +394,23 @@ void TOsjetljivostDlg::ShowMonteCarlo() {
         }
         ++row;
     }
-    SummaryGrid->resizeColumnsToContents();
+    summaryView->resizeColumnsToContents();
 }
 
-std::vector<AnalysisTable> TOsjetljivostDlg::ShownTables() const {
-    if (Tabs->currentIndex() == 1) {
+std::vector<AnalysisTable> SensitivityDialog::ShownTables() const {
+    if (tabs->currentIndex() == 1) {
         return monteCarlo_ ? MonteCarloSheets(*monteCarlo_, language_)
                            : std::vector<AnalysisTable>{};
     }
     return {OneAtATimeSheet(oneAtATime_, language_)};
 }
 
-std::function<void(QPainter&, const QRectF&)> TOsjetljivostDlg::ShownChart() const {
-    return static_cast<ChartView*>(Tabs->currentIndex() == 1 ? histogramView_ : tornadoView_)
+std::function<void(QPainter&, const QRectF&)> SensitivityDialog::ShownChart() const {
+    return static_cast<ChartView*>(tabs->currentIndex() == 1 ? histogramView_ : tornadoView_)
         ->paint;
 }
 
-void TOsjetljivostDlg::CopyBtnClick() {
+void SensitivityDialog::CopyTables() {
     const std::vector<AnalysisTable> tables = ShownTables();
     if (tables.empty()) {
         return;
@@ -421,7 +421,7 @@ void TOsjetljivostDlg::CopyBtnClick() {
                false);
 }
 
-void TOsjetljivostDlg::SaveBtnClick() {
+void SensitivityDialog::AskAndSave() {
     QString filter;
     QString path = QFileDialog::getSaveFileName(
         this, PickText(language_, QStringLiteral("Snimi kao"), QStringLiteral("Save as")),
@@ -437,7 +437,7 @@ void TOsjetljivostDlg::SaveBtnClick() {
     SaveTo(path);
 }
 
-bool TOsjetljivostDlg::SaveTo(const QString& path) {
+bool SensitivityDialog::SaveTo(const QString& path) {
     const bool picture =
         QFileInfo(path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
     const std::vector<AnalysisTable> tables = ShownTables();
@@ -461,7 +461,7 @@ bool TOsjetljivostDlg::SaveTo(const QString& path) {
     return written.ok;
 }
 
-void TOsjetljivostDlg::reject() {
+void SensitivityDialog::reject() {
     if (worker_) {
         run_->cancelled = true;
         worker_->wait();

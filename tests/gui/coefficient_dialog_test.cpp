@@ -1,6 +1,6 @@
 #include "automation/recording_office.h"
 #include "coefficients/dialog_layout.h"
-#include "coefficients/unos_koeficijenata_dlg.h"
+#include "coefficients/coefficient_dialog.h"
 #include "recording_prompter.h"
 #include <algorithm>
 
@@ -18,7 +18,7 @@ namespace {
 
 struct Opened {
     RecordingPrompter prompter;
-    std::unique_ptr<TUnosKoeficijenataDlg> dialog;
+    std::unique_ptr<CoefficientDialog> dialog;
 
     template <typename T = QWidget> T* Child(const QString& name) const {
         return dialog->findChild<T*>(name);
@@ -43,7 +43,7 @@ std::unique_ptr<Opened> Open(CoefficientTable table, int language = EnglishLangu
                              const CategoryShareTables& shares = {},
                              const LandUseExchange& exchange = {}) {
     auto opened = std::make_unique<Opened>();
-    opened->dialog = std::make_unique<TUnosKoeficijenataDlg>(table, shares, exchange, language,
+    opened->dialog = std::make_unique<CoefficientDialog>(table, shares, exchange, language,
                                                              opened->prompter);
     opened->dialog->show();
     opened->dialog->activateWindow();
@@ -78,11 +78,11 @@ private slots:
                                                        : QStringLiteral("Coefficient entry"));
                 const int edgeOfLabels = o->Edit(1)->x() - 4; // labels end 4 pixels before
                 for (int row = 1; row <= o->dialog->RowCount(); ++row) {
-                    auto* label = o->Child<QLabel>(QStringLiteral("Label%1").arg(2 * row - 1));
-                    auto* percent = o->Child<QLabel>(QStringLiteral("Label%1").arg(2 * row));
+                    auto* label = o->Child<QLabel>(QStringLiteral("categoryLabel%1").arg(row));
+                    auto* percent = o->Child<QLabel>(QStringLiteral("percentSign%1").arg(row));
                     QLineEdit* edit = o->Edit(row);
                     QVERIFY2(label && percent, qPrintable(what));
-                    QCOMPARE(edit->objectName(), QStringLiteral("Edit%1").arg(row));
+                    QCOMPARE(edit->objectName(), QStringLiteral("percentField%1").arg(row));
                     QCOMPARE(Right(label), edgeOfLabels);
                     QVERIFY2(label->x() >= 8, qPrintable(what));
                     QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(what));
@@ -97,17 +97,17 @@ private slots:
                     }
                 }
                 const int width = o->dialog->width();
-                QVERIFY2(width >= Right(o->Child(QStringLiteral("Label2"))) + 8, qPrintable(what));
-                auto* bevel1 = o->Child<QFrame>(QStringLiteral("Bevel1"));
-                auto* bevel2 = o->Child<QFrame>(QStringLiteral("Bevel2"));
+                QVERIFY2(width >= Right(o->Child(QStringLiteral("percentSign1"))) + 8, qPrintable(what));
+                auto* bevel1 = o->Child<QFrame>(QStringLiteral("fieldsBevel"));
+                auto* bevel2 = o->Child<QFrame>(QStringLiteral("buttonsBevel"));
                 QCOMPARE(bevel1->y(), Bottom(o->Edit(o->dialog->RowCount())) + 8);
                 QCOMPARE(bevel1->width(), width - 2 * bevel1->x());
                 QCOMPARE(bevel2->width(), bevel1->width());
                 // Word, Excel, Save as, Copy, Paste from left to right.
                 std::array<int, 5> widths{};
                 std::array<int, 5> lefts{};
-                const char* const names[] = {"BitBtn1", "BitBtn2", "SaveAsBtn", "BitBtn3",
-                                             "BitBtn4"};
+                const char* const names[] = {"wordProcessorButton", "spreadsheetButton", "saveAsButton", "copyButton",
+                                             "pasteButton"};
                 for (int k = 0; k < 5; ++k) {
                     auto* button = o->Child<QPushButton>(QString::fromLatin1(names[k]));
                     QCOMPARE(button->height(), 25);
@@ -118,8 +118,8 @@ private slots:
                 QVERIFY(std::is_sorted(lefts.begin(), lefts.end()));
                 QCOMPARE(lefts, TransferButtonLefts(width, widths));
                 QCOMPARE(bevel2->y(), bevel1->y() + 8 + 25 + 8);
-                auto* ok = o->Child<QPushButton>(QStringLiteral("OKBtn"));
-                auto* cancel = o->Child<QPushButton>(QStringLiteral("CancelBtn"));
+                auto* ok = o->Child<QPushButton>(QStringLiteral("okButton"));
+                auto* cancel = o->Child<QPushButton>(QStringLiteral("cancelButton"));
                 QCOMPARE(ok->y(), bevel2->y() + 8);
                 QCOMPARE((std::array<int, 2>{ok->x(), cancel->x()}),
                          OkCancelLefts(width, ok->width(), cancel->width()));
@@ -135,14 +135,14 @@ private slots:
         // The English Xa labels are short: the dialog takes the buttons' width plus 16 for
         // each and the rows move right by half of what was added.
         const auto o = Open(2);
-        const int buttons = 4 * 81 + o->Child(QStringLiteral("SaveAsBtn"))->width() + 5 * 16;
+        const int buttons = 4 * 81 + o->Child(QStringLiteral("saveAsButton"))->width() + 5 * 16;
         QCOMPARE(o->dialog->width(), buttons);
         int widest = 0;
         for (int row = 1; row <= 7; ++row) {
             widest =
-                std::max(widest, o->Child(QStringLiteral("Label%1").arg(2 * row - 1))->width());
+                std::max(widest, o->Child(QStringLiteral("categoryLabel%1").arg(row))->width());
         }
-        const int natural = widest + 12 + 77 + 4 + o->Child(QStringLiteral("Label2"))->width() + 8;
+        const int natural = widest + 12 + 77 + 4 + o->Child(QStringLiteral("percentSign1"))->width() + 8;
         QVERIFY(natural < buttons);
         QCOMPARE(o->Edit(1)->x(), widest + 12 + (buttons - natural) / 2);
     }
@@ -161,7 +161,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), o->Edit(row));
             QTest::keyClick(o->Edit(row), Qt::Key_Return);
         }
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("wordProcessorButton"));
         for (int k = 0; k < 6; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
         }
@@ -182,7 +182,7 @@ private slots:
     void okRefusesABadPercentageWithTheFocusOnIt() {
         const auto o = Open(1);
         o->Type({"60", "", "40 %"});
-        o->dialog->OKBtnClick();
+        o->dialog->StoreShares();
         QVERIFY(o->dialog->isVisible());
         QCOMPARE(QApplication::focusWidget(), o->Edit(3));
         QCOMPARE(o->prompter.warnings, QStringList{"Percentage incorrectly entered."});
@@ -193,7 +193,7 @@ private slots:
         const auto o = Open(1);
         o->Type({"30", "", "", "", "20"});
         o->prompter.answers = {Answer::Yes};
-        o->dialog->OKBtnClick();
+        o->dialog->StoreShares();
         QCOMPARE(o->dialog->result(), int(QDialog::Accepted));
         QCOMPARE(o->dialog->Shares(), (std::vector<long double>{60, 0, 0, 0, 40, 0, 0, 0, 0, 0}));
     }
@@ -201,7 +201,7 @@ private slots:
     void copyPutsTheTableOnTheClipboard() {
         const auto o = Open(2);
         o->Type({"60", "0", "0", "0", "0", "0", "40"});
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("copyButton")), Qt::LeftButton);
         QCOMPARE(
             QGuiApplication::clipboard()->text(),
             QStringLiteral("Bare lands:\t60\r\nPlough-lands:\t0\r\nOrchards and vineyards:\t0\r\n"
@@ -211,13 +211,13 @@ private slots:
 
         // The dialog shows a share of 0 as an empty field; Copy takes it as OK does.
         o->Edit(5)->clear();
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("copyButton")), Qt::LeftButton);
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Meadows:\t0\r\n")));
         QVERIFY(o->prompter.warnings.isEmpty());
 
         QGuiApplication::clipboard()->setText(QStringLiteral("as it was"));
         QTest::keyClicks(o->Edit(5), QStringLiteral("x"));
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("copyButton")), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("as it was"));
         QCOMPARE(o->prompter.warnings,
                  QStringList{"Enter a number for \"Meadows\" (a percentage, or leave the field "
@@ -230,12 +230,12 @@ private slots:
         o->Type({"1", "2", "3", "4", "5", "6", "7"});
         QGuiApplication::clipboard()->setText(QStringLiteral("10\r\n20\n70\r\n"));
         o->prompter.answers = {Answer::Yes};
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("BitBtn4")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("pasteButton")), Qt::LeftButton);
         QCOMPARE(o->Texts(), (QStringList{"10", "20", "70", "4", "5", "6", "7"}));
         QCOMPARE(o->prompter.questions.size(), 1);
 
         QGuiApplication::clipboard()->setText(QStringLiteral("10\t20\r\n"));
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("BitBtn4")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("pasteButton")), Qt::LeftButton);
         QCOMPARE(o->Texts(), (QStringList{"10", "20", "70", "4", "5", "6", "7"}));
         QCOMPARE(o->prompter.warnings,
                  QStringList{"format of Clipboardu data is not appropriate."});
@@ -247,8 +247,8 @@ private slots:
         RecordingOffice office;
         o->dialog->SetOffice(&office);
         o->Type({"60", "", "", "", "", "", "40"});
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("BitBtn2")), Qt::LeftButton);
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("wordProcessorButton")), Qt::LeftButton);
         const QStringList calls = office.Log().Texts();
         // Sheet row 4 (the empty field of row 2) has its text and "%" but no number.
         QVERIFY(calls.contains(QStringLiteral("Cells(4, 1, \"Oranice:\")")));
@@ -270,7 +270,7 @@ private slots:
         RecordingOffice office;
         office.Log().FailCall(1, QStringLiteral("The spreadsheet cannot be started."));
         o->dialog->SetOffice(&office);
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")), Qt::LeftButton);
         QCOMPARE(o->prompter.warnings, QStringList{"The spreadsheet cannot be started."});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(o->dialog->isVisible());
@@ -278,4 +278,4 @@ private slots:
 };
 
 QTEST_MAIN(CoefficientDialogTest)
-#include "unos_koeficijenata_dlg_test.moc"
+#include "coefficient_dialog_test.moc"

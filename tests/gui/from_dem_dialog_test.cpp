@@ -1,7 +1,7 @@
 #include "data/parameter_ids.h"
-#include "dialogs/iz_dema_dlg.h"
+#include "dialogs/from_dem_dialog.h"
 #include "main_window/drawing_group_view.h"
-#include "main_window/glavni_form.h"
+#include "main_window/main_window.h"
 #include "open_window.h"
 #include "recording_prompter.h"
 
@@ -24,18 +24,18 @@
 using namespace korbal;
 using korbal::testing::RecordingPrompter;
 
-class IzDemaDlgTest : public QObject {
+class FromDemDialogTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
     const QString examples = QStringLiteral(KORBAL_EXAMPLES_DIR);
 
-    std::unique_ptr<TGlavniForm> OpenExample(RecordingPrompter& prompter) {
+    std::unique_ptr<MainWindow> OpenExample(RecordingPrompter& prompter) {
         return korbal::testing::OpenWindow(prompter, dir.path(),
                                            examples + QStringLiteral("/worked-example.sli"));
     }
 
-    void FillExample(TIzDemaDlg& dialog, const QString& dh) {
+    void FillExample(FromDemDialog& dialog, const QString& dh) {
         dialog.DemEdit()->setText(examples + QStringLiteral("/worked-example-dem.tif"));
         dialog.BasinEdit()->setText(examples + QStringLiteral("/worked-example-outline.geojson"));
         dialog.IntervalEdit()->setText(dh);
@@ -97,10 +97,10 @@ class IzDemaDlgTest : public QObject {
     }
 
     // Clicks From DEM... and runs the check on the dialog it opens; false when none opened.
-    static bool WithDialog(TGlavniForm& window, const std::function<void(TIzDemaDlg&)>& check) {
+    static bool WithDialog(MainWindow& window, const std::function<void(FromDemDialog&)>& check) {
         bool seen = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TIzDemaDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<FromDemDialog*>(QApplication::activeModalWidget());
             seen = dialog != nullptr;
             if (dialog != nullptr) {
                 check(*dialog);
@@ -109,7 +109,7 @@ class IzDemaDlgTest : public QObject {
                 }
             }
         });
-        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("DemButton")),
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("fromDemButton")),
                           Qt::LeftButton);
         return seen;
     }
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(prompter.warnings.isEmpty());
         const QString dem = SlopeDem();
         QString tableF, message;
-        QVERIFY(WithDialog(*window, [&](TIzDemaDlg& dialog) {
+        QVERIFY(WithDialog(*window, [&](FromDemDialog& dialog) {
             QVERIFY(dialog.SelectedObjectButton()->isEnabled());
             QVERIFY(dialog.SelectedObjectButton()->text().contains(QStringLiteral("square")));
             dialog.SelectedObjectButton()->setChecked(true);
@@ -147,7 +147,7 @@ private slots:
         auto window = OpenExample(prompter);
         const auto offered = [&] {
             bool enabled = true;
-            if (!WithDialog(*window, [&](TIzDemaDlg& dialog) {
+            if (!WithDialog(*window, [&](FromDemDialog& dialog) {
                     enabled = dialog.SelectedObjectButton()->isEnabled();
                 })) {
                 qWarning("no dialog");
@@ -155,7 +155,7 @@ private slots:
             return enabled;
         };
         window->DrawingGroup().ReadFile(SquareLayer());
-        window->findChild<QScrollBar*>(QStringLiteral("ScrollBar2"))->setValue(2);
+        window->findChild<QScrollBar*>(QStringLiteral("objectScrollBar"))->setValue(2);
         QVERIFY(!offered()); // the open line
         const QString plotter = dir.filePath(QStringLiteral("square.plt"));
         QFile file(plotter);
@@ -172,7 +172,7 @@ private slots:
         RecordingPrompter prompter;
         auto window = OpenExample(prompter);
         QVERIFY(!window->Modified());
-        TIzDemaDlg dialog(window->Snapshot(), EnglishLanguage, prompter, std::nullopt,
+        FromDemDialog dialog(window->Snapshot(), EnglishLanguage, prompter, std::nullopt,
                           window.get());
         QVERIFY(!dialog.SelectedObjectButton()->isEnabled()); // no selected object offered
         FillExample(dialog, QStringLiteral("100"));
@@ -211,7 +211,7 @@ private slots:
     void RefusalIsShownInTheDialogAndOkStaysOff() {
         RecordingPrompter prompter;
         auto window = OpenExample(prompter);
-        TIzDemaDlg dialog(window->Snapshot(), SerbianLanguage, prompter, std::nullopt,
+        FromDemDialog dialog(window->Snapshot(), SerbianLanguage, prompter, std::nullopt,
                           window.get());
         FillExample(dialog, QStringLiteral("0"));
         QTest::mouseClick(dialog.DeriveButton(), Qt::LeftButton);
@@ -225,12 +225,12 @@ private slots:
         RecordingPrompter prompter;
         auto window = OpenExample(prompter);
         const BasinSnapshot before = window->Snapshot();
-        auto* button = window->findChild<QPushButton*>(QStringLiteral("DemButton"));
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("fromDemButton"));
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), QStringLiteral("From DEM..."));
         bool seen = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TIzDemaDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<FromDemDialog*>(QApplication::activeModalWidget());
             seen = dialog != nullptr;
             if (dialog != nullptr) {
                 FillExample(*dialog, QStringLiteral("100"));
@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(IzDemaDlgTest)
-#include "iz_dema_dlg_test.moc"
+QTEST_MAIN(FromDemDialogTest)
+#include "from_dem_dialog_test.moc"

@@ -7,21 +7,21 @@
 #include <memory>
 
 namespace Ui {
-class TPregledRezultataDlg;
+class ResultsDialog;
 }
 
 namespace korbal {
 
 class OfficeSuite;
-class TUporedjenjeDlg;
+class ComparisonDialog;
 
 // The results as text, built once from the basin state when the dialog is created.
-class TPregledRezultataDlg : public QDialog {
+class ResultsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TPregledRezultataDlg(const BasinState& state, QWidget* parent = nullptr);
-    ~TPregledRezultataDlg() override;
+    explicit ResultsDialog(const BasinState& state, QWidget* parent = nullptr);
+    ~ResultsDialog() override;
 
     QString Text() const;
     // The office applications and prompter the detailed report uses; without them it writes
@@ -31,14 +31,14 @@ public:
     // "Compare with…": asks for another basin file, computes it and builds the comparison
     // with this basin as before; none when the user cancelled or the file was refused (then
     // a warning says why).
-    std::unique_ptr<TUporedjenjeDlg> PrepareComparison();
+    std::unique_ptr<ComparisonDialog> PrepareComparison();
 
 private:
     void AddChartsTab();
-    void ReportBtnClick();
-    void CompareBtnClick();
+    void OpenReport();
+    void Compare();
 
-    std::unique_ptr<Ui::TPregledRezultataDlg> ui_;
+    std::unique_ptr<Ui::ResultsDialog> ui_;
     const BasinState& state_;
     OfficeSuite* office_ = nullptr;
     Prompter* prompter_ = nullptr;

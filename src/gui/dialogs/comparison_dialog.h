@@ -12,23 +12,23 @@ namespace korbal {
 
 // The comparison of two computed basins as text, with export of the table to a spreadsheet
 // or a CSV file.
-class TUporedjenjeDlg : public QDialog {
+class ComparisonDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TUporedjenjeDlg(BasinComparison comparison, int language, Prompter& prompter,
+    ComparisonDialog(BasinComparison comparison, int language, Prompter& prompter,
                     QWidget* parent = nullptr);
 
     QString Text() const;
     // Asks for a file and writes the table into it; a failure is shown as a warning.
-    void ExportBtnClick();
+    void Export();
 
 private:
     BasinComparison comparison_;
     int language_;
     Prompter& prompter_;
-    QPlainTextEdit* memo_;
-    QPushButton* exportBtn_;
+    QPlainTextEdit* text_;
+    QPushButton* exportButton_;
 };
 
 } // namespace korbal

@@ -1,4 +1,4 @@
-#include "detaljni_izvjestaj_dlg.h"
+#include "report_dialog.h"
 
 #include "automation/desktop_launcher.h"
 #include "automation/document_file.h"
@@ -6,7 +6,7 @@
 #include "report/save_document_as.h"
 #include "report/sheet_report_writer.h"
 #include "report/word_report_writer.h"
-#include "ui_detaljni_izvjestaj_dlg.h"
+#include "ui_report_dialog.h"
 
 #include <QApplication>
 #include <QDate>
@@ -29,66 +29,66 @@ public:
 
 } // namespace
 
-TDetaljniIzvjestajDlg::TDetaljniIzvjestajDlg(const BasinState& state, OfficeSuite& office,
+ReportDialog::ReportDialog(const BasinState& state, OfficeSuite& office,
                                              Prompter& prompter, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TDetaljniIzvjestajDlg>()), state_(state),
+    : QDialog(parent), ui_(std::make_unique<Ui::ReportDialog>()), state_(state),
       office_(office), prompter_(prompter) {
     ui_->setupUi(this);
     AddFullReportOption();
-    FormCreate();
-    connect(ui_->CheckBox1, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
-    connect(ui_->CheckBox2, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
-    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::BitBtn1Click);
-    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::BitBtn2Click);
-    connect(ui_->SaveAsBtn, &QPushButton::clicked, this, &TDetaljniIzvjestajDlg::SaveAsBtnClick);
-    connect(ui_->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    SetUpLook();
+    connect(ui_->inputsCheck, &QCheckBox::clicked, this, &ReportDialog::UpdateExportButtons);
+    connect(ui_->resultsCheck, &QCheckBox::clicked, this, &ReportDialog::UpdateExportButtons);
+    connect(ui_->wordProcessorButton, &QPushButton::clicked, this, &ReportDialog::ExportToWordProcessor);
+    connect(ui_->spreadsheetButton, &QPushButton::clicked, this, &ReportDialog::ExportToSpreadsheet);
+    connect(ui_->saveAsButton, &QPushButton::clicked, this, &ReportDialog::SaveAs);
+    connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TDetaljniIzvjestajDlg::~TDetaljniIzvjestajDlg() = default;
+ReportDialog::~ReportDialog() = default;
 
-void TDetaljniIzvjestajDlg::FormCreate() {
+void ReportDialog::SetUpLook() {
     // DejaVu Sans is wider than the small sans the layout was drawn for; at 11 pixels every
     // caption still fits its box.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     setFont(font);
     setFixedSize(size());
-    ui_->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    ui_->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ui_->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui_->SaveAsBtn->setText(SaveAsCaption(state_.Language));
+    ui_->wordProcessorButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui_->spreadsheetButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui_->cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui_->saveAsButton->setText(SaveAsCaption(state_.Language));
     if (state_.Language != SerbianLanguage) {
         return; // the form's own captions are the English ones
     }
     setWindowTitle(QStringLiteral("Detaljni izvjestaj"));
-    ui_->GroupBox1->setTitle(QStringLiteral(" Podešavanje detaljnog izvještaja "));
-    ui_->CheckBox1->setText(QStringLiteral("Ulazni podaci"));
-    ui_->CheckBox2->setText(QStringLiteral("Rezultati"));
-    ui_->CheckBox3->setText(QStringLiteral("Komentari"));
-    ui_->CancelBtn->setText(QStringLiteral("Poništi"));
+    ui_->contentGroup->setTitle(QStringLiteral(" Podešavanje detaljnog izvještaja "));
+    ui_->inputsCheck->setText(QStringLiteral("Ulazni podaci"));
+    ui_->resultsCheck->setText(QStringLiteral("Rezultati"));
+    ui_->commentsCheck->setText(QStringLiteral("Komentari"));
+    ui_->cancelButton->setText(QStringLiteral("Poništi"));
 }
 
-ReportOptions TDetaljniIzvjestajDlg::Options() const {
-    return {ui_->CheckBox1->isChecked(), ui_->CheckBox2->isChecked(), ui_->CheckBox3->isChecked()};
+ReportOptions ReportDialog::Options() const {
+    return {ui_->inputsCheck->isChecked(), ui_->resultsCheck->isChecked(), ui_->commentsCheck->isChecked()};
 }
 
-void TDetaljniIzvjestajDlg::CheckBoxClick() {
+void ReportDialog::UpdateExportButtons() {
     // Comments keep their tick while disabled, for when a section is ticked again. The full
     // report has all its parts whatever the options say.
     const bool full = FullReport();
     const bool any = Options().HasContent() || full;
-    ui_->BitBtn1->setEnabled(any);
-    ui_->BitBtn2->setEnabled(any);
-    ui_->SaveAsBtn->setEnabled(any);
-    ui_->GroupBox1->setEnabled(!full);
-    ui_->CheckBox3->setEnabled(Options().HasContent());
+    ui_->wordProcessorButton->setEnabled(any);
+    ui_->spreadsheetButton->setEnabled(any);
+    ui_->saveAsButton->setEnabled(any);
+    ui_->contentGroup->setEnabled(!full);
+    ui_->commentsCheck->setEnabled(Options().HasContent());
 }
 
-bool TDetaljniIzvjestajDlg::FullReport() const {
+bool ReportDialog::FullReport() const {
     return fullReport_->isChecked();
 }
 
-void TDetaljniIzvjestajDlg::BitBtn1Click() {
+void ReportDialog::ExportToWordProcessor() {
     if (FullReport()) {
         ExportFull(FullReportFormat::Word);
         return;
@@ -96,7 +96,7 @@ void TDetaljniIzvjestajDlg::BitBtn1Click() {
     Export(WriteWordReport);
 }
 
-void TDetaljniIzvjestajDlg::BitBtn2Click() {
+void ReportDialog::ExportToSpreadsheet() {
     if (FullReport()) {
         ExportFull(FullReportFormat::Spreadsheet);
         return;
@@ -104,24 +104,24 @@ void TDetaljniIzvjestajDlg::BitBtn2Click() {
     Export(WriteSheetReport);
 }
 
-void TDetaljniIzvjestajDlg::AddFullReportOption() {
+void ReportDialog::AddFullReportOption() {
     // Below the options, above the buttons, which move down to make room.
     constexpr int Room = 26;
     fullReport_ = new QCheckBox(this);
-    fullReport_->setObjectName(QStringLiteral("FullReportBox"));
+    fullReport_->setObjectName(QStringLiteral("fullReportCheck"));
     fullReport_->setText(PickText(state_.Language, QStringLiteral("Potpuni izvještaj"),
                                   QStringLiteral("Full report")));
-    fullReport_->setGeometry(16, ui_->GroupBox1->geometry().bottom() + 6, 225, 17);
-    for (QPushButton* button : {ui_->BitBtn1, ui_->BitBtn2, ui_->SaveAsBtn, ui_->CancelBtn}) {
+    fullReport_->setGeometry(16, ui_->contentGroup->geometry().bottom() + 6, 225, 17);
+    for (QPushButton* button : {ui_->wordProcessorButton, ui_->spreadsheetButton, ui_->saveAsButton, ui_->cancelButton}) {
         button->move(button->x(), button->y() + Room);
     }
     resize(width(), height() + Room);
-    setTabOrder(ui_->CheckBox3, fullReport_);
-    setTabOrder(fullReport_, ui_->BitBtn1);
-    connect(fullReport_, &QCheckBox::clicked, this, &TDetaljniIzvjestajDlg::CheckBoxClick);
+    setTabOrder(ui_->commentsCheck, fullReport_);
+    setTabOrder(fullReport_, ui_->wordProcessorButton);
+    connect(fullReport_, &QCheckBox::clicked, this, &ReportDialog::UpdateExportButtons);
 }
 
-void TDetaljniIzvjestajDlg::ExportFull(FullReportFormat format) {
+void ReportDialog::ExportFull(FullReportFormat format) {
     const int language = state_.Language;
     OfficeStatus status;
     {
@@ -146,7 +146,7 @@ void TDetaljniIzvjestajDlg::ExportFull(FullReportFormat format) {
     }
 }
 
-void TDetaljniIzvjestajDlg::SaveAsBtnClick() {
+void ReportDialog::SaveAs() {
     const int language = state_.Language;
     const QString directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name =
@@ -175,7 +175,7 @@ void TDetaljniIzvjestajDlg::SaveAsBtnClick() {
     }
 }
 
-void TDetaljniIzvjestajDlg::SaveFullAs(const QString& path) {
+void ReportDialog::SaveFullAs(const QString& path) {
     OfficeStatus status;
     const std::optional<FullReportFormat> format = FullReportFormatFor(path);
     if (!format) {
@@ -189,7 +189,7 @@ void TDetaljniIzvjestajDlg::SaveFullAs(const QString& path) {
     }
 }
 
-void TDetaljniIzvjestajDlg::Export(const Writer& writer) {
+void ReportDialog::Export(const Writer& writer) {
     OfficeStatus status;
     {
         const WaitCursor wait;

@@ -1,4 +1,4 @@
-#include "uporedjenje_dlg.h"
+#include "comparison_dialog.h"
 
 #include "data/text_routines.h"
 
@@ -11,38 +11,38 @@
 
 namespace korbal {
 
-TUporedjenjeDlg::TUporedjenjeDlg(BasinComparison comparison, int language, Prompter& prompter,
+ComparisonDialog::ComparisonDialog(BasinComparison comparison, int language, Prompter& prompter,
                                  QWidget* parent)
     : QDialog(parent), comparison_(std::move(comparison)), language_(language), prompter_(prompter),
-      memo_(new QPlainTextEdit(this)), exportBtn_(new QPushButton(this)) {
+      text_(new QPlainTextEdit(this)), exportButton_(new QPushButton(this)) {
     setWindowTitle(PickText(language, QStringLiteral("Poređenje"), QStringLiteral("Comparison")));
     // Columns of numbers line up only in a fixed-pitch font.
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(8);
-    memo_->setFont(font);
-    memo_->setReadOnly(true);
-    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo_->setPlainText(ComparisonTextLines(comparison_, language).join(u'\n'));
-    exportBtn_->setText(PickText(language, QStringLiteral("Izvoz…"), QStringLiteral("Export…")));
-    auto* okBtn = new QPushButton(QStringLiteral("OK"), this);
-    okBtn->setDefault(true);
+    text_->setFont(font);
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setPlainText(ComparisonTextLines(comparison_, language).join(u'\n'));
+    exportButton_->setText(PickText(language, QStringLiteral("Izvoz…"), QStringLiteral("Export…")));
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(exportBtn_);
+    buttons->addWidget(exportButton_);
     buttons->addStretch();
-    buttons->addWidget(okBtn);
+    buttons->addWidget(okButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(memo_);
+    layout->addWidget(text_);
     layout->addLayout(buttons);
     resize(640, 520);
-    connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(exportBtn_, &QPushButton::clicked, this, &TUporedjenjeDlg::ExportBtnClick);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(exportButton_, &QPushButton::clicked, this, &ComparisonDialog::Export);
 }
 
-QString TUporedjenjeDlg::Text() const {
-    return memo_->toPlainText();
+QString ComparisonDialog::Text() const {
+    return text_->toPlainText();
 }
 
-void TUporedjenjeDlg::ExportBtnClick() {
+void ComparisonDialog::Export() {
     const QString path = prompter_.AskSaveFile(
         {PickText(language_, QStringLiteral("Izvoz poređenja"),
                   QStringLiteral("Exporting the comparison")),

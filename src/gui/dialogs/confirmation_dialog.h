@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace Ui {
-class TPotvrdaDlg;
+class ConfirmationDialog;
 } // namespace Ui
 
 namespace korbal {
@@ -14,17 +14,17 @@ namespace korbal {
 // The program's own question box: Yes / No, and Cancel when the caller offers it. Yes is the
 // default button. Esc and the close box answer Cancel when it is offered, No otherwise, so a
 // question without Cancel can never be left unanswered by accident.
-class TPotvrdaDlg : public QDialog {
+class ConfirmationDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TPotvrdaDlg(int language, QWidget* parent = nullptr);
-    ~TPotvrdaDlg() override;
+    explicit ConfirmationDialog(int language, QWidget* parent = nullptr);
+    ~ConfirmationDialog() override;
 
     void SetMessage(const QString& message);
     void SetCancelOffered(bool offered);
     // The answer once the dialog has closed; Cancel or No (see above) before that.
-    Answer PressedButton() const { return pressed; }
+    Answer PressedButton() const { return pressed_; }
 
     // Beeps, asks modally and returns the answer.
     static Answer Ask(QWidget* parent, int language, const QString& message, const QString& caption,
@@ -37,9 +37,9 @@ private:
     void Finish(Answer answer);
     Answer EscapeAnswer() const;
 
-    std::unique_ptr<Ui::TPotvrdaDlg> ui;
-    bool cancelOffered = true;
-    Answer pressed = Answer::Cancel;
+    std::unique_ptr<Ui::ConfirmationDialog> ui_;
+    bool cancelOffered_ = true;
+    Answer pressed_ = Answer::Cancel;
 };
 
 } // namespace korbal

@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace Ui {
-class TDetaljniIzvjestajDlg;
+class ReportDialog;
 }
 
 class QCheckBox;
@@ -20,15 +20,15 @@ namespace korbal {
 
 // The detailed report's options and its two exports. The dialog stays open after an export, so
 // one visit can write several reports with different options.
-class TDetaljniIzvjestajDlg : public QDialog {
+class ReportDialog : public QDialog {
     Q_OBJECT
 
 public:
     // The state, the office suite and the prompter outlive the dialog; the prompter shows what
     // an office application answered when an export failed.
-    TDetaljniIzvjestajDlg(const BasinState& state, OfficeSuite& office, Prompter& prompter,
+    ReportDialog(const BasinState& state, OfficeSuite& office, Prompter& prompter,
                           QWidget* parent = nullptr);
-    ~TDetaljniIzvjestajDlg() override;
+    ~ReportDialog() override;
 
     ReportOptions Options() const;
 
@@ -40,11 +40,11 @@ public:
     bool FullReport() const;
 
 private:
-    void FormCreate();
-    void CheckBoxClick();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void SaveAsBtnClick();
+    void SetUpLook();
+    void UpdateExportButtons();
+    void ExportToWordProcessor();
+    void ExportToSpreadsheet();
+    void SaveAs();
     using Writer =
         std::function<OfficeStatus(const BasinState&, const ReportOptions&, OfficeSuite&)>;
     void Export(const Writer& writer);
@@ -52,7 +52,7 @@ private:
     void ExportFull(FullReportFormat format);
     void SaveFullAs(const QString& path);
 
-    std::unique_ptr<Ui::TDetaljniIzvjestajDlg> ui_;
+    std::unique_ptr<Ui::ReportDialog> ui_;
     const BasinState& state_;
     OfficeSuite& office_;
     Prompter& prompter_;

@@ -28,18 +28,18 @@ namespace korbal {
 // How sure the answer is: the one-at-a-time table and its tornado, and a Monte Carlo run of
 // the ranged inputs with its histogram and percentiles. The run goes on a worker thread with
 // a progress dialog and Cancel; the window stays usable meanwhile.
-class TOsjetljivostDlg : public QDialog {
+class SensitivityDialog : public QDialog {
     Q_OBJECT
 
 public:
     // base: the computed basin of the results dialog.
-    explicit TOsjetljivostDlg(const BasinState& base, QWidget* parent = nullptr);
-    ~TOsjetljivostDlg() override;
+    explicit SensitivityDialog(const BasinState& base, QWidget* parent = nullptr);
+    ~SensitivityDialog() override;
 
-    void ComputeBtnClick();    // one at a time with the step typed
-    void MonteCarloBtnClick(); // starts the run (nothing when one is running)
-    void CopyBtnClick();       // the shown tab's tables to the clipboard
-    void SaveBtnClick();       // asks for a name, then SaveTo
+    void ComputeOneAtATime();    // one at a time with the step typed
+    void StartMonteCarlo(); // starts the run (nothing when one is running)
+    void CopyTables();       // the shown tab's tables to the clipboard
+    void AskAndSave();       // asks for a name, then SaveTo
     // .csv or .xlsx: the shown tab's tables; .png: its chart. False with the reason shown.
     bool SaveTo(const QString& path);
     void reject() override; // a running run is cancelled first
@@ -51,26 +51,26 @@ public:
     const std::optional<MonteCarloOutcome>& MonteCarlo() const { return monteCarlo_; }
     QString Status() const;
 
-    QLineEdit* PercentEdit;
-    QLineEdit* RunsEdit;
-    QLineEdit* SeedEdit;
-    QTableWidget* RangeGrid; // input, min, mode, max; an empty row is not ranged
-    QComboBox* ResultBox;    // the result the tornado shows
-    QTabWidget* Tabs;
-    QTableWidget* OneAtATimeGrid;
-    QTableWidget* SummaryGrid;
-    QPushButton* ComputeBtn;
-    QPushButton* MonteCarloBtn;
-    QPushButton* CopyBtn;
-    QPushButton* SaveBtn;
-    QPushButton* CloseBtn;
+    QLineEdit* stepField;
+    QLineEdit* runsField;
+    QLineEdit* seedField;
+    QTableWidget* rangeTable; // input, min, mode, max; an empty row is not ranged
+    QComboBox* resultList;    // the result the tornado shows
+    QTabWidget* tabs;
+    QTableWidget* oneAtATimeView;
+    QTableWidget* summaryView;
+    QPushButton* computeButton;
+    QPushButton* monteCarloButton;
+    QPushButton* copyButton;
+    QPushButton* saveButton;
+    QPushButton* closeButton;
 
 signals:
     void MonteCarloFinished();
 
 private:
     struct RunState;
-    void FormCreate();
+    void BuildForm();
     void FillRanges();
     void ShowOneAtATime();
     void ShowMonteCarlo();

@@ -13,7 +13,7 @@ class QLineEdit;
 class QComboBox;
 
 namespace Ui {
-class TGlavniForm;
+class MainWindow;
 }
 
 namespace korbal {
@@ -27,7 +27,7 @@ struct FileOutcome;
 
 // The main window: the basin's fields, the contour tables, the drawing group and the commands.
 // It shows and forwards; checks, formats and files are the core's.
-class TGlavniForm : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -38,9 +38,9 @@ public:
     };
 
     // The prompter answers the window's questions; without one the window uses its dialogs.
-    explicit TGlavniForm(const StartOptions& options, Prompter* prompter = nullptr,
+    explicit MainWindow(const StartOptions& options, Prompter* prompter = nullptr,
                          QWidget* parent = nullptr);
-    ~TGlavniForm() override;
+    ~MainWindow() override;
 
     int Language() const { return state_.Language; }
     HelpRouter& Help() const { return *help_; }
@@ -66,9 +66,9 @@ public:
     void OpenBasin();
     void SaveBasin();
     // The ellipsis buttons beside Y, Xa and phi: the coefficient dialog for table 1, 2 or 3.
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
+    void EditYCoefficient();
+    void EditXaCoefficient();
+    void EditPhiCoefficient();
     // "From DEM...": the derivation dialog; OK writes the chosen values as typing would.
     void FromDem();
     void ApplyDerivedTexts(const DerivedTexts& texts);
@@ -96,7 +96,7 @@ private:
     QString FileDirectory() const;
     Prompter& Ask();
 
-    std::unique_ptr<Ui::TGlavniForm> ui_;
+    std::unique_ptr<Ui::MainWindow> ui_;
     std::unique_ptr<ContourTablesView> tables_;
     DrawingGroupView* drawing_ = nullptr; // a child of the window
     std::unique_ptr<Prompter> ownPrompter_;

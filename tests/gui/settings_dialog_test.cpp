@@ -1,5 +1,5 @@
 #include "data/basin_state.h"
-#include "dialogs/podesavanje_dlg.h"
+#include "dialogs/settings_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +13,7 @@ using namespace korbal;
 using korbal::Flags22;
 using korbal::ResultCount;
 
-class PodesavanjeDlgTest : public QObject {
+class SettingsDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,7 +32,7 @@ private slots:
 namespace {
 
 QCheckBox* Box(QWidget& dialog, int index) {
-    return dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(index));
+    return dialog.findChild<QCheckBox*>(QStringLiteral("outputCheck%1").arg(index));
 }
 
 QPushButton* Button(QWidget& dialog, const char* name) {
@@ -55,7 +55,7 @@ Flags22 Selection(std::initializer_list<int> indices) {
 
 } // namespace
 
-void PodesavanjeDlgTest::opensWithTheSelection_data() {
+void SettingsDialogTest::opensWithTheSelection_data() {
     QTest::addColumn<Flags22>("selection");
     QTest::addColumn<int>("ticked");
     QTest::addColumn<bool>("okEnabled");
@@ -64,60 +64,60 @@ void PodesavanjeDlgTest::opensWithTheSelection_data() {
     QTest::newRow("a file that listed none") << Flags22{} << 0 << false;
 }
 
-void PodesavanjeDlgTest::opensWithTheSelection() {
+void SettingsDialogTest::opensWithTheSelection() {
     QFETCH(Flags22, selection);
     QFETCH(int, ticked);
     QFETCH(bool, okEnabled);
-    TPodesavanjeDlg dialog(selection, korbal::EnglishLanguage);
+    SettingsDialog dialog(selection, korbal::EnglishLanguage);
     QCOMPARE(TickedCount(dialog), ticked);
     for (int i = 1; i <= ResultCount; ++i)
         QCOMPARE(Box(dialog, i)->isChecked(), selection[i]);
-    QCOMPARE(Button(dialog, "OKBtn")->isEnabled(), okEnabled);
-    QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());
+    QCOMPARE(Button(dialog, "okButton")->isEnabled(), okEnabled);
+    QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("englishButton"))->isChecked());
 }
 
-void PodesavanjeDlgTest::deselectAllThenOneTickThenCancelKeepsTheOldSelection() {
+void SettingsDialogTest::deselectAllThenOneTickThenCancelKeepsTheOldSelection() {
     const Flags22 old = korbal::AllOutputsSelected();
-    TPodesavanjeDlg dialog(old, korbal::EnglishLanguage);
+    SettingsDialog dialog(old, korbal::EnglishLanguage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, "deselectAllButton"), Qt::LeftButton);
     QCOMPARE(TickedCount(dialog), 0);
-    QVERIFY(!Button(dialog, "OKBtn")->isEnabled());
+    QVERIFY(!Button(dialog, "okButton")->isEnabled());
 
     Box(dialog, 9)->click();
-    QVERIFY(Button(dialog, "OKBtn")->isEnabled());
+    QVERIFY(Button(dialog, "okButton")->isEnabled());
 
-    QTest::mouseClick(Button(dialog, "CancelBtn"), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, "cancelButton"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.SelectedOutputs(), old);
     QCOMPARE(dialog.Language(), korbal::EnglishLanguage);
 }
 
-void PodesavanjeDlgTest::selectAllEnablesOk() {
-    TPodesavanjeDlg dialog(Flags22{}, korbal::EnglishLanguage);
-    QTest::mouseClick(Button(dialog, "BitBtn1"), Qt::LeftButton);
+void SettingsDialogTest::selectAllEnablesOk() {
+    SettingsDialog dialog(Flags22{}, korbal::EnglishLanguage);
+    QTest::mouseClick(Button(dialog, "selectAllButton"), Qt::LeftButton);
     QCOMPARE(TickedCount(dialog), 22);
-    QVERIFY(Button(dialog, "OKBtn")->isEnabled());
+    QVERIFY(Button(dialog, "okButton")->isEnabled());
 }
 
-void PodesavanjeDlgTest::okStoresTheTickedBoxes() {
-    TPodesavanjeDlg dialog(korbal::AllOutputsSelected(), korbal::EnglishLanguage);
+void SettingsDialogTest::okStoresTheTickedBoxes() {
+    SettingsDialog dialog(korbal::AllOutputsSelected(), korbal::EnglishLanguage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, "deselectAllButton"), Qt::LeftButton);
     Box(dialog, 1)->click();
     Box(dialog, 12)->click();
     Box(dialog, 22)->click();
-    QTest::mouseClick(Button(dialog, "OKBtn"), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.SelectedOutputs(), Selection({1, 12, 22}));
     QCOMPARE(dialog.Language(), korbal::EnglishLanguage);
 }
 
-void PodesavanjeDlgTest::enterDoesNothingWhileNothingIsTicked() {
-    TPodesavanjeDlg dialog(Flags22{}, korbal::EnglishLanguage);
+void SettingsDialogTest::enterDoesNothingWhileNothingIsTicked() {
+    SettingsDialog dialog(Flags22{}, korbal::EnglishLanguage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Return);
@@ -130,11 +130,11 @@ void PodesavanjeDlgTest::enterDoesNothingWhileNothingIsTicked() {
     QCOMPARE(dialog.SelectedOutputs(), Selection({18}));
 }
 
-void PodesavanjeDlgTest::switchingToSerbianTakesEffectOnlyAfterOk() {
-    TPodesavanjeDlg dialog(korbal::AllOutputsSelected(), korbal::EnglishLanguage);
+void SettingsDialogTest::switchingToSerbianTakesEffectOnlyAfterOk() {
+    SettingsDialog dialog(korbal::AllOutputsSelected(), korbal::EnglishLanguage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("RadioButton2")),
+    QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("serbianButton")),
                       Qt::LeftButton);
     QCOMPARE(dialog.Language(), korbal::EnglishLanguage); // nothing stored before OK
 
@@ -142,26 +142,26 @@ void PodesavanjeDlgTest::switchingToSerbianTakesEffectOnlyAfterOk() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(Box(dialog, 1)->text(),
              QStringLiteral("A - coefficient of the form of drainage basin"));
-    QCOMPARE(Button(dialog, "CancelBtn")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(Button(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
 
-    QTest::mouseClick(Button(dialog, "OKBtn"), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Language(), korbal::SerbianLanguage);
     QCOMPARE(dialog.SelectedOutputs(), korbal::AllOutputsSelected());
 }
 
-void PodesavanjeDlgTest::opensInSerbian() {
-    TPodesavanjeDlg dialog(korbal::AllOutputsSelected(), korbal::SerbianLanguage);
+void SettingsDialogTest::opensInSerbian() {
+    SettingsDialog dialog(korbal::AllOutputsSelected(), korbal::SerbianLanguage);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Podesavanje"));
-    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("outputsLabel"))->text(),
              QStringLiteral("Izaberite izlazne podatke:"));
     QCOMPARE(
         Box(dialog, 15)->text(),
         QStringLiteral("2gDF^½ - energetski potencijal slivanja vode za vrijeme bujicnih kisa"));
     QCOMPARE(Box(dialog, 22)->text(), QStringLiteral("Ggod/km2 - stvarni gubici zemljista po km2"));
-    QCOMPARE(Button(dialog, "BitBtn2")->text(), QStringLiteral("&Iskljuci sve"));
-    QCOMPARE(Button(dialog, "OKBtn")->text(), QStringLiteral("OK"));
-    QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->isChecked());
+    QCOMPARE(Button(dialog, "deselectAllButton")->text(), QStringLiteral("&Iskljuci sve"));
+    QCOMPARE(Button(dialog, "okButton")->text(), QStringLiteral("OK"));
+    QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("serbianButton"))->isChecked());
 
     // Esc cancels; Cancel stores nothing, so the language stays Serbian.
     dialog.show();
@@ -171,16 +171,16 @@ void PodesavanjeDlgTest::opensInSerbian() {
     QCOMPARE(dialog.Language(), korbal::SerbianLanguage);
 }
 
-void PodesavanjeDlgTest::captionsFitTheirBoxes_data() {
+void SettingsDialogTest::captionsFitTheirBoxes_data() {
     QTest::addColumn<int>("language");
     QTest::newRow("English") << korbal::EnglishLanguage;
     QTest::newRow("Serbian") << korbal::SerbianLanguage;
 }
 
 // The boxes keep their fixed places, so the font must be small enough for the longest caption.
-void PodesavanjeDlgTest::captionsFitTheirBoxes() {
+void SettingsDialogTest::captionsFitTheirBoxes() {
     QFETCH(int, language);
-    TPodesavanjeDlg dialog(korbal::AllOutputsSelected(), language);
+    SettingsDialog dialog(korbal::AllOutputsSelected(), language);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (int i = 1; i <= ResultCount; ++i) {
@@ -189,7 +189,7 @@ void PodesavanjeDlgTest::captionsFitTheirBoxes() {
     }
     // A button's size hint has a style minimum, so measure its caption and picture instead,
     // with room for the frame.
-    for (const char* name : {"BitBtn1", "BitBtn2", "OKBtn", "CancelBtn"}) {
+    for (const char* name : {"selectAllButton", "deselectAllButton", "okButton", "cancelButton"}) {
         QPushButton* button = Button(dialog, name);
         const QString caption = QString(button->text()).remove(QLatin1Char('&'));
         const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
@@ -198,5 +198,5 @@ void PodesavanjeDlgTest::captionsFitTheirBoxes() {
     }
 }
 
-QTEST_MAIN(PodesavanjeDlgTest)
-#include "podesavanje_dlg_test.moc"
+QTEST_MAIN(SettingsDialogTest)
+#include "settings_dialog_test.moc"

@@ -1,8 +1,8 @@
 #include "automation/recording_office.h"
 #include "data/dependency_table.h"
-#include "dialogs/pregled_rezultata_dlg.h"
+#include "dialogs/results_dialog.h"
 #include "recording_prompter.h"
-#include "report/detaljni_izvjestaj_dlg.h"
+#include "report/report_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +31,8 @@ BasinState SmallBasin(int language) {
 }
 
 QCheckBox* Box(QWidget& dialog, int index) {
-    return dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(index));
+    static const char* const names[] = {"", "inputsCheck", "resultsCheck", "commentsCheck"};
+    return dialog.findChild<QCheckBox*>(QString::fromLatin1(names[index]));
 }
 
 // On the box itself: a click beyond a short caption does not reach the check box.
@@ -66,7 +67,7 @@ public:
 
 } // namespace
 
-class DetaljniIzvjestajDlgTest : public QObject {
+class ReportDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -99,11 +100,11 @@ private slots:
         const BasinState state = SmallBasin(language);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), captions[0]);
-        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(), captions[1]);
+        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("contentGroup"))->title(), captions[1]);
         for (int i = 1; i <= 3; ++i) {
             QCOMPARE(Box(dialog, i)->text(), captions[1 + i]);
             QVERIFY(Box(dialog, i)->isChecked());
@@ -111,7 +112,7 @@ private slots:
                      qPrintable(captions[1 + i]));
         }
         int c = 5;
-        for (const char* name : {"BitBtn1", "BitBtn2", "SaveAsBtn", "CancelBtn"}) {
+        for (const char* name : {"wordProcessorButton", "spreadsheetButton", "saveAsButton", "cancelButton"}) {
             QPushButton* button = Button(dialog, name);
             QCOMPARE(button->text(), captions[c++]);
             QVERIFY(button->isEnabled());
@@ -128,22 +129,22 @@ private slots:
         const BasinState state = SmallBasin(EnglishLanguage);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Click(Box(dialog, 3)); // comments off, to see it kept
         Click(Box(dialog, 1));
-        QVERIFY(Button(dialog, "BitBtn1")->isEnabled());
+        QVERIFY(Button(dialog, "wordProcessorButton")->isEnabled());
         Click(Box(dialog, 2));
-        QVERIFY(!Button(dialog, "BitBtn1")->isEnabled());
-        QVERIFY(!Button(dialog, "BitBtn2")->isEnabled());
-        QVERIFY(!Button(dialog, "SaveAsBtn")->isEnabled());
+        QVERIFY(!Button(dialog, "wordProcessorButton")->isEnabled());
+        QVERIFY(!Button(dialog, "spreadsheetButton")->isEnabled());
+        QVERIFY(!Button(dialog, "saveAsButton")->isEnabled());
         QVERIFY(!Box(dialog, 3)->isEnabled());
         QVERIFY(!Box(dialog, 3)->isChecked());
-        QVERIFY(Button(dialog, "CancelBtn")->isEnabled());
+        QVERIFY(Button(dialog, "cancelButton")->isEnabled());
         Click(Box(dialog, 2));
-        QVERIFY(Button(dialog, "BitBtn1")->isEnabled());
-        QVERIFY(Button(dialog, "BitBtn2")->isEnabled());
+        QVERIFY(Button(dialog, "wordProcessorButton")->isEnabled());
+        QVERIFY(Button(dialog, "spreadsheetButton")->isEnabled());
         QVERIFY(Box(dialog, 3)->isEnabled());
         QVERIFY(!Box(dialog, 3)->isChecked());
         QCOMPARE(dialog.Options().inputData, false);
@@ -156,14 +157,14 @@ private slots:
         const BasinState state = SmallBasin(EnglishLanguage);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Click(Box(dialog, 3));
-        QTest::mouseClick(Button(dialog, "BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "wordProcessorButton"), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
         Click(Box(dialog, 1));
-        QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "spreadsheetButton"), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
         const QStringList calls = office.Log().Texts();
         QVERIFY(calls.contains(QStringLiteral(R"(Insert("\r\nO = 16 km\r\nL"))")));
@@ -182,13 +183,13 @@ private slots:
         const BasinState state = SmallBasin(EnglishLanguage);
         RefusingOffice office; // no office suite at all
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTemporaryDir dir;
         for (const char* name : {"Lim.docx", "Lim.xlsx"}) {
             prompter.savePath = dir.filePath(QString::fromLatin1(name));
-            QTest::mouseClick(Button(dialog, "SaveAsBtn"), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, "saveAsButton"), Qt::LeftButton);
             QVERIFY2(QFileInfo(prompter.savePath).size() > 1000, name);
         }
         QVERIFY(prompter.warnings.isEmpty());
@@ -198,7 +199,7 @@ private slots:
         QVERIFY(dialog.isVisible());
 
         prompter.savePath = dir.filePath(QStringLiteral("missing/Lim.docx"));
-        QTest::mouseClick(Button(dialog, "SaveAsBtn"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "saveAsButton"), Qt::LeftButton);
         QCOMPARE(prompter.warnings.size(), 1);
         QVERIFY(prompter.warnings[0].contains(prompter.savePath));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -208,10 +209,10 @@ private slots:
         const BasinState state = SmallBasin(SerbianLanguage);
         RefusingOffice office;
         RecordingPrompter prompter;
-        TDetaljniIzvjestajDlg dialog(state, office, prompter);
+        ReportDialog dialog(state, office, prompter);
         dialog.show();
-        QTest::mouseClick(Button(dialog, "BitBtn1"), Qt::LeftButton);
-        QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "wordProcessorButton"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "spreadsheetButton"), Qt::LeftButton);
         QCOMPARE(office.waitCursorDuringStart, (QList<bool>{true, true}));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(prompter.warnings, (QStringList{"Word.Basic: class not registered",
@@ -224,13 +225,13 @@ private slots:
         RecordingOffice office;
         RecordingPrompter prompter;
         for (bool escape : {false, true}) {
-            TDetaljniIzvjestajDlg dialog(state, office, prompter);
+            ReportDialog dialog(state, office, prompter);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
             if (escape) {
                 QTest::keyClick(&dialog, Qt::Key_Escape);
             } else {
-                QTest::mouseClick(Button(dialog, "CancelBtn"), Qt::LeftButton);
+                QTest::mouseClick(Button(dialog, "cancelButton"), Qt::LeftButton);
             }
             QVERIFY(!dialog.isVisible());
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -243,17 +244,17 @@ private slots:
         const BasinState state = SmallBasin(EnglishLanguage);
         RecordingOffice office;
         RecordingPrompter prompter;
-        TPregledRezultataDlg results(state);
+        ResultsDialog results(state);
         results.UseReportServices(office, prompter);
         results.show();
-        QPushButton* report = Button(results, "ReportBtn");
+        QPushButton* report = Button(results, "reportButton");
         QVERIFY(report->isEnabled());
         bool seen = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TDetaljniIzvjestajDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<ReportDialog*>(QApplication::activeModalWidget());
             if (dialog) {
                 seen = dialog->parentWidget() == &results && results.isVisible();
-                QTest::mouseClick(Button(*dialog, "BitBtn2"), Qt::LeftButton);
+                QTest::mouseClick(Button(*dialog, "spreadsheetButton"), Qt::LeftButton);
                 dialog->reject();
             }
         });
@@ -264,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DetaljniIzvjestajDlgTest)
-#include "detaljni_izvjestaj_dlg_test.moc"
+QTEST_MAIN(ReportDialogTest)
+#include "report_dialog_test.moc"

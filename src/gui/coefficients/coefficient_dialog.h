@@ -20,15 +20,15 @@ class OfficeSuite;
 // The coefficient entry dialog: one percentage field per category of a coefficient table, built
 // for that table when it opens. OK checks and normalises the percentages; the four transfer
 // buttons copy, paste and export the table as it stands.
-class TUnosKoeficijenataDlg : public QDialog {
+class CoefficientDialog : public QDialog {
     Q_OBJECT
 
 public:
     // exchange: the land-use fields as the main window holds them (used by the Xa table only).
-    TUnosKoeficijenataDlg(CoefficientTable table, const CategoryShareTables& shares,
+    CoefficientDialog(CoefficientTable table, const CategoryShareTables& shares,
                           const LandUseExchange& exchange, int language, Prompter& prompter,
                           QWidget* parent = nullptr);
-    ~TUnosKoeficijenataDlg() override;
+    ~CoefficientDialog() override;
 
     // Where Word and Excel go; without one, to documents the desktop opens.
     void SetOffice(OfficeSuite* office) { office_ = office; }
@@ -46,19 +46,19 @@ public:
                                  LandUseExchange& exchange, int language, Prompter& prompter,
                                  QWidget* parent, OfficeSuite* office = nullptr);
 
-    void OKBtnClick();
-    void BitBtn1Click(); // Word
-    void BitBtn2Click(); // Excel
-    void BitBtn3Click(); // Copy
-    void BitBtn4Click(); // Paste
-    void SaveAsBtnClick();
+    void StoreShares();
+    void ExportToWordProcessor(); // Word
+    void ExportToSpreadsheet(); // Excel
+    void CopyTable(); // Copy
+    void PasteTable(); // Paste
+    void SaveAs();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate(const CategoryShareTables& shares);
+    void BuildForm(const CategoryShareTables& shares);
     QStringList FieldTexts() const;
     void ShowError(const QString& message);
 
@@ -69,15 +69,15 @@ private:
     LandUseExchange exchange_;
     std::vector<long double> shares_;
 
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn4;
-    QPushButton* SaveAsBtn;
-    QFrame* Bevel1;
-    QFrame* Bevel2;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QPushButton* wordProcessorButton_;
+    QPushButton* spreadsheetButton_;
+    QPushButton* copyButton_;
+    QPushButton* pasteButton_;
+    QPushButton* saveAsButton_;
+    QFrame* fieldsBevel_;
+    QFrame* buttonsBevel_;
     std::vector<QLabel*> categoryLabels_;
     std::vector<QLineEdit*> fields_;
     std::vector<QLabel*> percentLabels_;

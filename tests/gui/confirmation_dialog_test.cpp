@@ -1,5 +1,5 @@
 #include "data/basin_state.h"
-#include "dialogs/potvrda_dlg.h"
+#include "dialogs/confirmation_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +9,7 @@
 using namespace korbal;
 
 
-class PotvrdaDlgTest : public QObject {
+class ConfirmationDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -28,7 +28,7 @@ QPushButton* Button(QWidget& dialog, const char* name) {
 
 } // namespace
 
-void PotvrdaDlgTest::answers_data() {
+void ConfirmationDialogTest::answers_data() {
     QTest::addColumn<bool>("offerCancel");
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<int>("expected");
@@ -36,25 +36,25 @@ void PotvrdaDlgTest::answers_data() {
     QTest::newRow("with Cancel: Enter") << true << "Enter" << yes;
     QTest::newRow("with Cancel: Esc") << true << "Esc" << cancel;
     QTest::newRow("with Cancel: close box") << true << "Close" << cancel;
-    QTest::newRow("with Cancel: No button") << true << "NoBtn" << no;
-    QTest::newRow("with Cancel: Cancel button") << true << "CancelBtn" << cancel;
+    QTest::newRow("with Cancel: No button") << true << "noButton" << no;
+    QTest::newRow("with Cancel: Cancel button") << true << "cancelButton" << cancel;
     QTest::newRow("without Cancel: Enter") << false << "Enter" << yes;
     QTest::newRow("without Cancel: Esc") << false << "Esc" << no;
     QTest::newRow("without Cancel: close box") << false << "Close" << no;
-    QTest::newRow("without Cancel: Yes button") << false << "YesBtn" << yes;
+    QTest::newRow("without Cancel: Yes button") << false << "yesButton" << yes;
 }
 
-void PotvrdaDlgTest::answers() {
+void ConfirmationDialogTest::answers() {
     QFETCH(bool, offerCancel);
     QFETCH(QString, gesture);
     QFETCH(int, expected);
 
-    TPotvrdaDlg dialog(korbal::EnglishLanguage);
+    ConfirmationDialog dialog(korbal::EnglishLanguage);
     dialog.SetMessage(QStringLiteral("Data not saved!\nAre you sure?"));
     dialog.SetCancelOffered(offerCancel);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(Button(dialog, "CancelBtn")->isVisible(), offerCancel);
+    QCOMPARE(Button(dialog, "cancelButton")->isVisible(), offerCancel);
 
     // Keys go where the user's keys go: to the control with the focus.
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
@@ -71,33 +71,33 @@ void PotvrdaDlgTest::answers() {
     QCOMPARE(int(dialog.PressedButton()), expected);
 }
 
-void PotvrdaDlgTest::serbianCaptions() {
-    TPotvrdaDlg serbian(korbal::SerbianLanguage);
-    QCOMPARE(Button(serbian, "YesBtn")->text(), QStringLiteral("&Da"));
-    QCOMPARE(Button(serbian, "NoBtn")->text(), QStringLiteral("&Ne"));
-    QCOMPARE(Button(serbian, "CancelBtn")->text(), QStringLiteral("&Odustani"));
-    QVERIFY(Button(serbian, "YesBtn")->isDefault());
+void ConfirmationDialogTest::serbianCaptions() {
+    ConfirmationDialog serbian(korbal::SerbianLanguage);
+    QCOMPARE(Button(serbian, "yesButton")->text(), QStringLiteral("&Da"));
+    QCOMPARE(Button(serbian, "noButton")->text(), QStringLiteral("&Ne"));
+    QCOMPARE(Button(serbian, "cancelButton")->text(), QStringLiteral("&Odustani"));
+    QVERIFY(Button(serbian, "yesButton")->isDefault());
 
-    TPotvrdaDlg english(0); // anything but 1 is English
-    QCOMPARE(Button(english, "YesBtn")->text(), QStringLiteral("&Yes"));
-    QCOMPARE(Button(english, "CancelBtn")->text(), QStringLiteral("&Cancel"));
+    ConfirmationDialog english(0); // anything but 1 is English
+    QCOMPARE(Button(english, "yesButton")->text(), QStringLiteral("&Yes"));
+    QCOMPARE(Button(english, "cancelButton")->text(), QStringLiteral("&Cancel"));
 }
 
-void PotvrdaDlgTest::hiddenCancelKeepsYesAndNoInPlace() {
-    TPotvrdaDlg dialog(korbal::EnglishLanguage);
+void ConfirmationDialogTest::hiddenCancelKeepsYesAndNoInPlace() {
+    ConfirmationDialog dialog(korbal::EnglishLanguage);
     dialog.SetCancelOffered(false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.size(), QSize(486, 119));
-    QCOMPARE(Button(dialog, "YesBtn")->geometry(), QRect(143, 86, 75, 25));
-    QCOMPARE(Button(dialog, "NoBtn")->geometry(), QRect(279, 86, 75, 25));
-    QVERIFY(!Button(dialog, "CancelBtn")->isVisible());
+    QCOMPARE(Button(dialog, "yesButton")->geometry(), QRect(143, 86, 75, 25));
+    QCOMPARE(Button(dialog, "noButton")->geometry(), QRect(279, 86, 75, 25));
+    QVERIFY(!Button(dialog, "cancelButton")->isVisible());
 }
 
-void PotvrdaDlgTest::messageIsPlainTextWithLineBreaks() {
+void ConfirmationDialogTest::messageIsPlainTextWithLineBreaks() {
     // Messages quote what the user typed and break lines with "\n".
-    TPotvrdaDlg dialog(korbal::EnglishLanguage);
-    auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+    ConfirmationDialog dialog(korbal::EnglishLanguage);
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("messageLabel"));
     dialog.SetMessage(QStringLiteral("<b>1</b>\nsecond line"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -106,5 +106,5 @@ void PotvrdaDlgTest::messageIsPlainTextWithLineBreaks() {
     QVERIFY(label->heightForWidth(label->width()) >= 2 * lineHeight);
 }
 
-QTEST_MAIN(PotvrdaDlgTest)
-#include "potvrda_dlg_test.moc"
+QTEST_MAIN(ConfirmationDialogTest)
+#include "confirmation_dialog_test.moc"

@@ -1,6 +1,6 @@
 #include "analysis/monte_carlo.h"
-#include "dialogs/osjetljivost_dlg.h"
-#include "dialogs/pregled_rezultata_dlg.h"
+#include "dialogs/sensitivity_dialog.h"
+#include "dialogs/results_dialog.h"
 #include "results/results_for_file.h"
 
 #include <QClipboard>
@@ -38,64 +38,64 @@ int RowOf(QTableWidget* grid, const QString& first) {
     return -1;
 }
 
-bool RunMonteCarlo(TOsjetljivostDlg& dialog) {
-    QSignalSpy finished(&dialog, &TOsjetljivostDlg::MonteCarloFinished);
-    QTest::mouseClick(dialog.MonteCarloBtn, Qt::LeftButton);
+bool RunMonteCarlo(SensitivityDialog& dialog) {
+    QSignalSpy finished(&dialog, &SensitivityDialog::MonteCarloFinished);
+    QTest::mouseClick(dialog.monteCarloButton, Qt::LeftButton);
     return dialog.Running() && finished.wait(30000);
 }
 
 } // namespace
 
-class OsjetljivostDlgTest : public QObject {
+class SensitivityDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
     void opensWithTheOneAtATimeTableAndTheDefaultRanges() {
-        TOsjetljivostDlg dialog(Basin(QStringLiteral("worked-example.sli")));
+        SensitivityDialog dialog(Basin(QStringLiteral("worked-example.sli")));
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Sensitivity"));
-        QCOMPARE(dialog.OneAtATimeGrid->rowCount(), 21);
-        QCOMPARE(dialog.OneAtATimeGrid->columnCount(), 16);
-        QCOMPARE(dialog.OneAtATimeGrid->horizontalHeaderItem(1)->text(), QStringLiteral("Z -10 %"));
-        QCOMPARE(dialog.ResultBox->currentText(), QStringLiteral("Ggod/km²"));
+        QCOMPARE(dialog.oneAtATimeView->rowCount(), 21);
+        QCOMPARE(dialog.oneAtATimeView->columnCount(), 16);
+        QCOMPARE(dialog.oneAtATimeView->horizontalHeaderItem(1)->text(), QStringLiteral("Z -10 %"));
+        QCOMPARE(dialog.resultList->currentText(), QStringLiteral("Ggod/km²"));
         // Every input but the two series can be ranged; five are by default.
-        QCOMPARE(dialog.RangeGrid->rowCount(), 19);
-        const int y = RowOf(dialog.RangeGrid, QStringLiteral("Y"));
+        QCOMPARE(dialog.rangeTable->rowCount(), 19);
+        const int y = RowOf(dialog.rangeTable, QStringLiteral("Y"));
         QVERIFY(y >= 0);
-        QCOMPARE(dialog.RangeGrid->item(y, 1)->text(), QStringLiteral("0.8"));
-        QCOMPARE(dialog.RangeGrid->item(y, 2)->text(), QStringLiteral("1"));
-        QCOMPARE(dialog.RangeGrid->item(y, 3)->text(), QStringLiteral("1.2"));
-        const int f = RowOf(dialog.RangeGrid, QStringLiteral("F"));
-        QVERIFY(dialog.RangeGrid->item(f, 1)->text().isEmpty());
+        QCOMPARE(dialog.rangeTable->item(y, 1)->text(), QStringLiteral("0.8"));
+        QCOMPARE(dialog.rangeTable->item(y, 2)->text(), QStringLiteral("1"));
+        QCOMPARE(dialog.rangeTable->item(y, 3)->text(), QStringLiteral("1.2"));
+        const int f = RowOf(dialog.rangeTable, QStringLiteral("F"));
+        QVERIFY(dialog.rangeTable->item(f, 1)->text().isEmpty());
 
         // A new step recomputes; a wrong one is refused and leaves the table as it was.
-        dialog.PercentEdit->setText(QStringLiteral("20"));
-        QTest::mouseClick(dialog.ComputeBtn, Qt::LeftButton);
-        const int yRow = RowOf(dialog.OneAtATimeGrid, QStringLiteral("Y"));
-        QCOMPARE(dialog.OneAtATimeGrid->item(yRow, 2)->text(), QStringLiteral("20"));
-        dialog.PercentEdit->setText(QStringLiteral("abc"));
-        QTest::mouseClick(dialog.ComputeBtn, Qt::LeftButton);
+        dialog.stepField->setText(QStringLiteral("20"));
+        QTest::mouseClick(dialog.computeButton, Qt::LeftButton);
+        const int yRow = RowOf(dialog.oneAtATimeView, QStringLiteral("Y"));
+        QCOMPARE(dialog.oneAtATimeView->item(yRow, 2)->text(), QStringLiteral("20"));
+        dialog.stepField->setText(QStringLiteral("abc"));
+        QTest::mouseClick(dialog.computeButton, Qt::LeftButton);
         QCOMPARE(dialog.Status(), QStringLiteral("The step must be a number between 0 and 100."));
         QCOMPARE(dialog.OneAtATime().percent, 20.0L);
     }
 
     void speaksSerbian() {
-        TOsjetljivostDlg dialog(Basin(QStringLiteral("worked-example.sli"), SerbianLanguage));
+        SensitivityDialog dialog(Basin(QStringLiteral("worked-example.sli"), SerbianLanguage));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Osjetljivost"));
-        QCOMPARE(dialog.ComputeBtn->text(), QStringLiteral("Izracunaj"));
-        QCOMPARE(dialog.OneAtATimeGrid->horizontalHeaderItem(0)->text(),
+        QCOMPARE(dialog.computeButton->text(), QStringLiteral("Izracunaj"));
+        QCOMPARE(dialog.oneAtATimeView->horizontalHeaderItem(0)->text(),
                  QStringLiteral("Ulazni podatak"));
     }
 
     void monteCarloRunsOnAWorkerAndGivesTheCoreNumbers() {
         const BasinState base = Basin(QStringLiteral("worked-example.sli"));
-        TOsjetljivostDlg dialog(base);
+        SensitivityDialog dialog(base);
         dialog.show();
-        dialog.RunsEdit->setText(QStringLiteral("3000"));
-        dialog.SeedEdit->setText(QStringLiteral("42"));
+        dialog.runsField->setText(QStringLiteral("3000"));
+        dialog.seedField->setText(QStringLiteral("42"));
         QVERIFY(RunMonteCarlo(dialog));
         QVERIFY(dialog.MonteCarlo().has_value());
-        QCOMPARE(dialog.Tabs->currentIndex(), 1);
+        QCOMPARE(dialog.tabs->currentIndex(), 1);
         MonteCarloSettings settings;
         settings.ranges = DefaultRanges(base);
         settings.runs = 3000;
@@ -106,36 +106,36 @@ private slots:
         for (std::size_t i = 0; i < expected.summaries.size(); ++i) {
             QCOMPARE(dialog.MonteCarlo()->summaries[i].p50, expected.summaries[i].p50);
         }
-        QCOMPARE(dialog.SummaryGrid->item(0, 0)->text(), QStringLiteral("Runs"));
-        QVERIFY(RowOf(dialog.SummaryGrid, QStringLiteral("Ggod/km²")) > 0);
+        QCOMPARE(dialog.summaryView->item(0, 0)->text(), QStringLiteral("Runs"));
+        QVERIFY(RowOf(dialog.summaryView, QStringLiteral("Ggod/km²")) > 0);
     }
 
     void aWrongRangeIsRefusedBeforeAnythingRuns() {
-        TOsjetljivostDlg dialog(Basin(QStringLiteral("worked-example.sli")));
-        const int y = RowOf(dialog.RangeGrid, QStringLiteral("Y"));
-        dialog.RangeGrid->item(y, 1)->setText(QStringLiteral("2"));
-        QTest::mouseClick(dialog.MonteCarloBtn, Qt::LeftButton);
+        SensitivityDialog dialog(Basin(QStringLiteral("worked-example.sli")));
+        const int y = RowOf(dialog.rangeTable, QStringLiteral("Y"));
+        dialog.rangeTable->item(y, 1)->setText(QStringLiteral("2"));
+        QTest::mouseClick(dialog.monteCarloButton, Qt::LeftButton);
         QVERIFY(!dialog.Running());
         QVERIFY(dialog.Status().startsWith(QStringLiteral("The range of Y must be")));
-        QCOMPARE(dialog.RangeGrid->currentRow(), y);
-        dialog.RangeGrid->item(y, 1)->setText(QString());
-        dialog.RangeGrid->item(y, 2)->setText(QString());
-        dialog.RangeGrid->item(y, 3)->setText(QString());
-        dialog.RunsEdit->setText(QStringLiteral("0"));
-        QTest::mouseClick(dialog.MonteCarloBtn, Qt::LeftButton);
+        QCOMPARE(dialog.rangeTable->currentRow(), y);
+        dialog.rangeTable->item(y, 1)->setText(QString());
+        dialog.rangeTable->item(y, 2)->setText(QString());
+        dialog.rangeTable->item(y, 3)->setText(QString());
+        dialog.runsField->setText(QStringLiteral("0"));
+        QTest::mouseClick(dialog.monteCarloButton, Qt::LeftButton);
         QVERIFY(!dialog.Running());
         QVERIFY(dialog.Status().startsWith(QStringLiteral("Runs must be a whole number")));
     }
 
     void cancelEndsTheRunAndKeepsTheWindow() {
-        TOsjetljivostDlg dialog(Basin(QStringLiteral("worked-example.sli")));
+        SensitivityDialog dialog(Basin(QStringLiteral("worked-example.sli")));
         dialog.show();
-        dialog.RunsEdit->setText(QStringLiteral("2000000"));
-        QSignalSpy finished(&dialog, &TOsjetljivostDlg::MonteCarloFinished);
-        QTest::mouseClick(dialog.MonteCarloBtn, Qt::LeftButton);
+        dialog.runsField->setText(QStringLiteral("2000000"));
+        QSignalSpy finished(&dialog, &SensitivityDialog::MonteCarloFinished);
+        QTest::mouseClick(dialog.monteCarloButton, Qt::LeftButton);
         QVERIFY(dialog.Running());
         QVERIFY(dialog.RunProgress() != nullptr);
-        QVERIFY(!dialog.MonteCarloBtn->isEnabled());
+        QVERIFY(!dialog.monteCarloButton->isEnabled());
         auto* cancel = dialog.RunProgress()->findChild<QPushButton*>();
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
@@ -143,13 +143,13 @@ private slots:
         QVERIFY(!dialog.Running());
         QVERIFY(!dialog.MonteCarlo().has_value());
         QCOMPARE(dialog.Status(), QStringLiteral("Monte Carlo was cancelled."));
-        QVERIFY(dialog.MonteCarloBtn->isEnabled());
+        QVERIFY(dialog.monteCarloButton->isEnabled());
         QVERIFY(dialog.isVisible());
     }
 
     void copiesAndSavesTheShownTab() {
-        TOsjetljivostDlg dialog(Basin(QStringLiteral("worked-example.sli")));
-        QTest::mouseClick(dialog.CopyBtn, Qt::LeftButton);
+        SensitivityDialog dialog(Basin(QStringLiteral("worked-example.sli")));
+        QTest::mouseClick(dialog.copyButton, Qt::LeftButton);
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Input\tZ -10 %")));
         QTemporaryDir dir;
         const QString csv = dir.filePath(QStringLiteral("oat.csv"));
@@ -166,21 +166,21 @@ private slots:
         QVERIFY(
             dialog.Status().contains(QStringLiteral("could not be saved: no such file or folder")));
 
-        dialog.Tabs->setCurrentIndex(1);
+        dialog.tabs->setCurrentIndex(1);
         QVERIFY(!dialog.SaveTo(csv));
         QCOMPARE(dialog.Status(), QStringLiteral("Run Monte Carlo first."));
     }
 
     void theResultsDialogOpensIt() {
         const BasinState base = Basin(QStringLiteral("worked-example.sli"));
-        TPregledRezultataDlg results(base);
-        auto* button = results.findChild<QPushButton*>(QStringLiteral("SensitivityBtn"));
+        ResultsDialog results(base);
+        auto* button = results.findChild<QPushButton*>(QStringLiteral("sensitivityButton"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Sensitivity…"));
         QVERIFY(button->isEnabled());
         bool opened = false;
         QTimer::singleShot(0, [&opened] {
-            if (auto* dialog = qobject_cast<TOsjetljivostDlg*>(QApplication::activeModalWidget())) {
+            if (auto* dialog = qobject_cast<SensitivityDialog*>(QApplication::activeModalWidget())) {
                 opened = true;
                 dialog->reject();
             }
@@ -192,10 +192,10 @@ private slots:
         BasinState onlyT = base;
         onlyT.SelectedOutputs.fill(false);
         onlyT.SelectedOutputs[Result::T] = true;
-        TPregledRezultataDlg other(onlyT);
-        QVERIFY(!other.findChild<QPushButton*>(QStringLiteral("SensitivityBtn"))->isEnabled());
+        ResultsDialog other(onlyT);
+        QVERIFY(!other.findChild<QPushButton*>(QStringLiteral("sensitivityButton"))->isEnabled());
     }
 };
 
-QTEST_MAIN(OsjetljivostDlgTest)
-#include "osjetljivost_dlg_test.moc"
+QTEST_MAIN(SensitivityDialogTest)
+#include "sensitivity_dialog_test.moc"

@@ -1,6 +1,6 @@
 #include "automation/recording_office.h"
-#include "dialogs/pregled_rezultata_dlg.h"
-#include "dialogs/uporedjenje_dlg.h"
+#include "dialogs/results_dialog.h"
+#include "dialogs/comparison_dialog.h"
 #include "recording_prompter.h"
 #include "results/results_for_file.h"
 
@@ -25,22 +25,22 @@ BasinState WorkedExample(int language) {
 
 } // namespace
 
-class UporedjenjeDlgTest : public QObject {
+class ComparisonDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
     void comparesWithTheChosenFileAndExports() {
         const BasinState state = WorkedExample(EnglishLanguage);
-        TPregledRezultataDlg results(state);
+        ResultsDialog results(state);
         RecordingPrompter prompter;
         RecordingOffice office;
         results.UseReportServices(office, prompter);
-        auto* button = results.findChild<QPushButton*>(QStringLiteral("CompareBtn"));
+        auto* button = results.findChild<QPushButton*>(QStringLiteral("compareButton"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Compare with…"));
 
         prompter.openPath = Example("worked-example-afforested.sli");
-        const std::unique_ptr<TUporedjenjeDlg> dialog = results.PrepareComparison();
+        const std::unique_ptr<ComparisonDialog> dialog = results.PrepareComparison();
         QVERIFY(dialog);
         QCOMPARE(prompter.fileRequests.at(0).title, QStringLiteral("Compare with a river basin"));
         const QString text = dialog->Text();
@@ -51,22 +51,22 @@ private slots:
 
         QTemporaryDir dir;
         prompter.savePath = dir.filePath(QStringLiteral("comparison.xlsx"));
-        dialog->ExportBtnClick();
+        dialog->Export();
         QVERIFY(QFile::exists(prompter.savePath));
         QVERIFY(prompter.warnings.isEmpty());
         prompter.savePath = dir.filePath(QStringLiteral("none/comparison.xlsx"));
-        dialog->ExportBtnClick();
+        dialog->Export();
         QCOMPARE(prompter.warnings.size(), 1);
         QVERIFY(prompter.warnings[0].contains(QStringLiteral("could not be written")));
     }
 
     void cancelledOrRefusedFileShowsNoComparison() {
         const BasinState state = WorkedExample(SerbianLanguage);
-        TPregledRezultataDlg results(state);
+        ResultsDialog results(state);
         RecordingPrompter prompter;
         RecordingOffice office;
         results.UseReportServices(office, prompter);
-        QCOMPARE(results.findChild<QPushButton*>(QStringLiteral("CompareBtn"))->text(),
+        QCOMPARE(results.findChild<QPushButton*>(QStringLiteral("compareButton"))->text(),
                  QStringLiteral("Uporedi sa…"));
         QVERIFY(!results.PrepareComparison()); // cancelled: nothing asked or shown
         QVERIFY(prompter.warnings.isEmpty());
@@ -79,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UporedjenjeDlgTest)
-#include "uporedjenje_dlg_test.moc"
+QTEST_MAIN(ComparisonDialogTest)
+#include "comparison_dialog_test.moc"

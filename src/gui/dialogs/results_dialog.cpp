@@ -1,4 +1,4 @@
-#include "pregled_rezultata_dlg.h"
+#include "results_dialog.h"
 
 #include "analysis/sensitivity_model.h"
 #include "automation/desktop_launcher.h"
@@ -6,12 +6,12 @@
 #include "charts_panel.h"
 #include "data/text_routines.h"
 #include "dialogs/dialog_prompter.h"
-#include "dialogs/osjetljivost_dlg.h"
-#include "dialogs/uporedjenje_dlg.h"
+#include "dialogs/sensitivity_dialog.h"
+#include "dialogs/comparison_dialog.h"
 #include "files/private_folder.h"
-#include "report/detaljni_izvjestaj_dlg.h"
+#include "report/report_dialog.h"
 #include "results/results_text.h"
-#include "ui_pregled_rezultata_dlg.h"
+#include "ui_results_dialog.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -20,70 +20,70 @@
 
 namespace korbal {
 
-TPregledRezultataDlg::TPregledRezultataDlg(const BasinState& state, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TPregledRezultataDlg>()), state_(state) {
+ResultsDialog::ResultsDialog(const BasinState& state, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::ResultsDialog>()), state_(state) {
     ui_->setupUi(this);
     setFixedSize(size());
     const int language = state.Language;
     setWindowTitle(PickText(language, QStringLiteral("Rezultati"), QStringLiteral("Results")));
-    ui_->Label1->setText(
+    ui_->resultsLabel->setText(
         PickText(language, QStringLiteral("Rezultati:"), QStringLiteral("Results:")));
-    ui_->ReportBtn->setText(PickText(language, QStringLiteral("Detaljni izvjestaj"),
+    ui_->reportButton->setText(PickText(language, QStringLiteral("Detaljni izvjestaj"),
                                      QStringLiteral("Detailed report")));
     // A font that holds ½, ° and ² of the symbols and units.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(8);
-    ui_->Memo1->setFont(font);
-    ui_->Memo1->setPlainText(ResultsTextLines(state).join(u'\n'));
+    ui_->resultsText->setFont(font);
+    ui_->resultsText->setPlainText(ResultsTextLines(state).join(u'\n'));
     AddChartsTab();
-    connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui_->ReportBtn, &QPushButton::clicked, this, &TPregledRezultataDlg::ReportBtnClick);
+    connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->reportButton, &QPushButton::clicked, this, &ResultsDialog::OpenReport);
     auto* sensitivity = new QPushButton(
         PickText(language, QStringLiteral("Osjetljivost…"), QStringLiteral("Sensitivity…")), this);
-    sensitivity->setObjectName(QStringLiteral("SensitivityBtn"));
+    sensitivity->setObjectName(QStringLiteral("sensitivityButton"));
     sensitivity->setGeometry(134, 410, 90, 25);
     sensitivity->setEnabled(!AnalysedResults(state).empty());
     connect(sensitivity, &QPushButton::clicked, this,
-            [this] { TOsjetljivostDlg(state_, this).exec(); });
+            [this] { SensitivityDialog(state_, this).exec(); });
     // The button row is full: Compare with… gets a row of its own below it.
     setFixedSize(width(), height() + 31);
-    auto* compareBtn = new QPushButton(
+    auto* compareButton = new QPushButton(
         PickText(language, QStringLiteral("Uporedi sa…"), QStringLiteral("Compare with…")), this);
-    compareBtn->setObjectName(QStringLiteral("CompareBtn"));
-    compareBtn->setGeometry(ui_->ReportBtn->x(), ui_->ReportBtn->y() + 31, ui_->ReportBtn->width(),
-                            ui_->ReportBtn->height());
-    connect(compareBtn, &QPushButton::clicked, this, &TPregledRezultataDlg::CompareBtnClick);
+    compareButton->setObjectName(QStringLiteral("compareButton"));
+    compareButton->setGeometry(ui_->reportButton->x(), ui_->reportButton->y() + 31, ui_->reportButton->width(),
+                            ui_->reportButton->height());
+    connect(compareButton, &QPushButton::clicked, this, &ResultsDialog::Compare);
     dialogs_ = std::make_unique<DialogPrompter>(this, [language] { return language; });
 }
 
-TPregledRezultataDlg::~TPregledRezultataDlg() = default;
+ResultsDialog::~ResultsDialog() = default;
 
-void TPregledRezultataDlg::AddChartsTab() {
+void ResultsDialog::AddChartsTab() {
     // The text keeps its place as the first tab; the charts of the full report, drawn by the
     // same painters, are the second.
     const int language = state_.Language;
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("ResultTabs"));
-    tabs->setGeometry(ui_->Memo1->geometry());
-    tabs->addTab(ui_->Memo1, PickText(language, QStringLiteral("Tekst"), QStringLiteral("Text")));
+    tabs->setObjectName(QStringLiteral("resultTabs"));
+    tabs->setGeometry(ui_->resultsText->geometry());
+    tabs->addTab(ui_->resultsText, PickText(language, QStringLiteral("Tekst"), QStringLiteral("Text")));
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(new ChartsPanel(state_));
     tabs->addTab(scroll, PickText(language, QStringLiteral("Grafikoni"), QStringLiteral("Charts")));
-    setTabOrder(tabs, ui_->ReportBtn);
+    setTabOrder(tabs, ui_->reportButton);
 }
 
-QString TPregledRezultataDlg::Text() const {
-    return ui_->Memo1->toPlainText();
+QString ResultsDialog::Text() const {
+    return ui_->resultsText->toPlainText();
 }
 
-void TPregledRezultataDlg::UseReportServices(OfficeSuite& office, Prompter& prompter) {
+void ResultsDialog::UseReportServices(OfficeSuite& office, Prompter& prompter) {
     office_ = &office;
     prompter_ = &prompter;
 }
 
-std::unique_ptr<TUporedjenjeDlg> TPregledRezultataDlg::PrepareComparison() {
+std::unique_ptr<ComparisonDialog> ResultsDialog::PrepareComparison() {
     const int language = state_.Language;
     Prompter& prompter = prompter_ ? *prompter_ : *dialogs_;
     const QString path = prompter.AskOpenFile(
@@ -103,22 +103,22 @@ std::unique_ptr<TUporedjenjeDlg> TPregledRezultataDlg::PrepareComparison() {
             run.standardError.trimmed());
         return nullptr;
     }
-    return std::make_unique<TUporedjenjeDlg>(CompareBasins(state_, other, language), language,
+    return std::make_unique<ComparisonDialog>(CompareBasins(state_, other, language), language,
                                              prompter, this);
 }
 
-void TPregledRezultataDlg::CompareBtnClick() {
-    if (const std::unique_ptr<TUporedjenjeDlg> dialog = PrepareComparison()) {
+void ResultsDialog::Compare() {
+    if (const std::unique_ptr<ComparisonDialog> dialog = PrepareComparison()) {
         dialog->exec();
     }
 }
 
-void TPregledRezultataDlg::ReportBtnClick() {
+void ResultsDialog::OpenReport() {
     DesktopLauncher launcher;
     DocumentOffice documents(state_.Language, launcher, ShownDocumentsFolder());
     const int language = state_.Language;
     DialogPrompter dialogs(this, [language] { return language; });
-    TDetaljniIzvjestajDlg dialog(state_, office_ ? *office_ : documents,
+    ReportDialog dialog(state_, office_ ? *office_ : documents,
                                  prompter_ ? *prompter_ : dialogs, this);
     dialog.exec();
 }

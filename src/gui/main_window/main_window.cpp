@@ -1,10 +1,10 @@
-#include "glavni_form.h"
+#include "main_window.h"
 
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
 #include "button_pictures.h"
 #include "coefficients/land_use_exchange.h"
-#include "coefficients/unos_koeficijenata_dlg.h"
+#include "coefficients/coefficient_dialog.h"
 #include "computation/erosion_computation.h"
 #include "computation/weighted_coefficient.h"
 #include "contour_tables_view.h"
@@ -17,15 +17,15 @@
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/help_file.h"
 #include "dialogs/help_router.h"
-#include "dialogs/iz_dema_dlg.h"
-#include "dialogs/podesavanje_dlg.h"
-#include "dialogs/pregled_rezultata_dlg.h"
+#include "dialogs/from_dem_dialog.h"
+#include "dialogs/settings_dialog.h"
+#include "dialogs/results_dialog.h"
 #include "drawing_group_view.h"
 #include "field_text.h"
 #include "main_window_keys.h"
 #include "main_window_texts.h"
 #include "results/results_command.h"
-#include "ui_glavni_form.h"
+#include "ui_main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,47 +51,47 @@ int TagOf(const QObject* object) {
 
 } // namespace
 
-TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidget* parent)
+MainWindow::MainWindow(const StartOptions& options, Prompter* prompter, QWidget* parent)
     // The flags at construction: set afterwards they would make Qt apply the style to every
     // control a second time.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TGlavniForm>()), help_(std::make_unique<HelpRouter>()),
+      ui_(std::make_unique<Ui::MainWindow>()), help_(std::make_unique<HelpRouter>()),
       prompter_(prompter), programDirectory_(options.programDirectory) {
     if (prompter_ == nullptr) {
         ownPrompter_ = std::make_unique<DialogPrompter>(this, [this] { return state_.Language; });
         prompter_ = ownPrompter_.get();
     }
     ui_->setupUi(this);
-    tables_ = std::make_unique<ContourTablesView>(ui_->StringGrid1, ui_->StringGrid2,
+    tables_ = std::make_unique<ContourTablesView>(ui_->LizTable, ui_->fTable,
                                                   ui_->LizUpButton, ui_->LizDownButton,
-                                                  ui_->FUpButton, ui_->FDownButton, ui_->Marker);
+                                                  ui_->FUpButton, ui_->FDownButton, ui_->contourMarker);
     SetUpLooks();
     ConnectFields();
-    drawing_ = new DrawingGroupView({ui_->Image2,
-                                     ui_->SpeedButton12,
-                                     ui_->ScrollBar1,
-                                     ui_->ScrollBar2,
-                                     ui_->Label5,
-                                     ui_->Label22,
-                                     ui_->Edit1,
-                                     ui_->Edit3,
-                                     ui_->Edit13,
-                                     ui_->Edit14,
-                                     ui_->CheckBox1,
-                                     {ui_->Label3, ui_->Label23, ui_->Label48},
-                                     ui_->ComboBox2},
+    drawing_ = new DrawingGroupView({ui_->drawingPicture,
+                                     ui_->openDrawingButton,
+                                     ui_->referenceScrollBar,
+                                     ui_->objectScrollBar,
+                                     ui_->referencePosition,
+                                     ui_->objectPosition,
+                                     ui_->referenceLengthField,
+                                     ui_->objectLengthField,
+                                     ui_->objectAreaField,
+                                     ui_->centreLineLengthField,
+                                     ui_->centreLineCheck,
+                                     {ui_->referenceLengthLabel, ui_->objectLengthLabel, ui_->objectAreaLabel},
+                                     ui_->drawingUnitList},
                                     {prompter_, [this] { return state_.Language; },
                                      [this] { return FileDirectory(); },
                                      [this](InputTag tag) { return Field(tag); }},
                                     this);
     // "From DEM..." below the objects group, which moves up a little to make room.
-    ui_->GroupBox9->setGeometry(424, 154, 177, 145);
-    auto* fromDem = new QPushButton(ui_->GroupBox7);
-    fromDem->setObjectName(QStringLiteral("DemButton"));
+    ui_->objectsGroup->setGeometry(424, 154, 177, 145);
+    auto* fromDem = new QPushButton(ui_->drawingGroup);
+    fromDem->setObjectName(QStringLiteral("fromDemButton"));
     fromDem->setGeometry(425, 302, 175, 24);
-    connect(fromDem, &QPushButton::clicked, this, &TGlavniForm::FromDem);
+    connect(fromDem, &QPushButton::clicked, this, &MainWindow::FromDem);
 
     // Start-up in the order the user sees its effects: language, captions, size, drawing
     // area, selection, then the basin.
@@ -105,7 +105,7 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
     }
     QPixmap black(400, 300);
     black.fill(Qt::black);
-    ui_->Image2->setPixmap(black);
+    ui_->drawingPicture->setPixmap(black);
     modified_ = false;
     state_.SelectedOutputs = AllOutputsSelected();
     state_.RequiredInputs.fill(true);
@@ -119,21 +119,21 @@ TGlavniForm::TGlavniForm(const StartOptions& options, Prompter* prompter, QWidge
     }
 }
 
-TGlavniForm::~TGlavniForm() {
+MainWindow::~MainWindow() {
     // QWidget's destructor hides the window, which moves the focus: by then this is no longer
-    // a TGlavniForm, so the focus colour must not be told about it.
+    // a MainWindow, so the focus colour must not be told about it.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-Prompter& TGlavniForm::Ask() {
+Prompter& MainWindow::Ask() {
     return *prompter_;
 }
 
-void TGlavniForm::ReadLanguageFile() {
+void MainWindow::ReadLanguageFile() {
     state_.Language = korbal::ReadLanguageFile(LanguageFilePath(programDirectory_));
 }
 
-void TGlavniForm::SetUpLooks() {
+void MainWindow::SetUpLooks() {
     // Enabled fields are white, disabled ones take the button face and are empty, the focused
     // one is aqua. Fonts and palettes rather than a style sheet: a style sheet makes Qt style
     // every control anew, which alone took longer than showing a bare window. The window's
@@ -146,20 +146,20 @@ void TGlavniForm::SetUpLooks() {
     }
     fields.setColor(QPalette::Disabled, QPalette::Base, fields.color(QPalette::Button));
     setPalette(fields);
-    for (QPushButton* ellipsis : {ui_->Button2, ui_->Button3, ui_->Button4}) {
+    for (QPushButton* ellipsis : {ui_->editYButton, ui_->editXaButton, ui_->editPhiButton}) {
         QFont bold = ellipsis->font();
         bold.setBold(true);
         ellipsis->setFont(bold);
     }
-    connect(qApp, &QApplication::focusChanged, this, &TGlavniForm::ShowFocus);
-    ui_->SpeedButton8->setIcon(NewBasinPicture());
-    ui_->SpeedButton9->setIcon(OpenPicture());
-    ui_->SpeedButton10->setIcon(SavePicture());
-    ui_->SpeedButton11->setIcon(SettingsPicture());
-    ui_->ComboBox1->setCurrentIndex(-1);
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::ShowFocus);
+    ui_->newBasinButton->setIcon(NewBasinPicture());
+    ui_->openButton->setIcon(OpenPicture());
+    ui_->saveButton->setIcon(SavePicture());
+    ui_->settingsButton->setIcon(SettingsPicture());
+    ui_->UpList->setCurrentIndex(-1);
 }
 
-void TGlavniForm::ShowFocus(QWidget* old, QWidget* now) {
+void MainWindow::ShowFocus(QWidget* old, QWidget* now) {
     // A read-only coefficient field never looks focused.
     const auto paint = [this](QWidget* widget, bool focused) {
         auto* edit = qobject_cast<QLineEdit*>(widget);
@@ -177,7 +177,7 @@ void TGlavniForm::ShowFocus(QWidget* old, QWidget* now) {
     paint(now, true);
 }
 
-QLineEdit* TGlavniForm::Field(InputTag tag) const {
+QLineEdit* MainWindow::Field(InputTag tag) const {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         if (TagOf(edit) == tag) {
             return edit;
@@ -186,41 +186,41 @@ QLineEdit* TGlavniForm::Field(InputTag tag) const {
     return nullptr;
 }
 
-QComboBox* TGlavniForm::ReturnPeriodList() const {
-    return ui_->ComboBox1;
+QComboBox* MainWindow::ReturnPeriodList() const {
+    return ui_->UpList;
 }
 
-void TGlavniForm::ConnectFields() {
+void MainWindow::ConnectFields() {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         // The measuring fields belong to the drawing, which is no part of the basin: measuring
         // leaves nothing unsaved.
-        if (!ui_->GroupBox7->isAncestorOf(edit)) {
-            connect(edit, &QLineEdit::textChanged, this, &TGlavniForm::MarkModified);
+        if (!ui_->drawingGroup->isAncestorOf(edit)) {
+            connect(edit, &QLineEdit::textChanged, this, &MainWindow::MarkModified);
         }
     }
-    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TGlavniForm::MarkModified);
-    connect(tables_.get(), &ContourTablesView::Changed, this, &TGlavniForm::MarkModified);
-    connect(ui_->SpeedButton8, &QPushButton::clicked, this, &TGlavniForm::NewBasin);
-    connect(ui_->SpeedButton9, &QPushButton::clicked, this, &TGlavniForm::OpenBasin);
-    connect(ui_->SpeedButton10, &QPushButton::clicked, this, &TGlavniForm::SaveBasin);
-    connect(ui_->SpeedButton11, &QPushButton::clicked, this, &TGlavniForm::OpenSettings);
-    connect(ui_->Button1, &QPushButton::clicked, this, &TGlavniForm::RunResults);
-    connect(ui_->Button2, &QPushButton::clicked, this, &TGlavniForm::Button2Click);
-    connect(ui_->Button3, &QPushButton::clicked, this, &TGlavniForm::Button3Click);
-    connect(ui_->Button4, &QPushButton::clicked, this, &TGlavniForm::Button4Click);
-    connect(ui_->Button5, &QPushButton::clicked, this, &QWidget::close);
-    keys_ = new MainWindowKeys(this, ui_->Edit15,
+    connect(ui_->UpList, &QComboBox::currentIndexChanged, this, &MainWindow::MarkModified);
+    connect(tables_.get(), &ContourTablesView::Changed, this, &MainWindow::MarkModified);
+    connect(ui_->newBasinButton, &QPushButton::clicked, this, &MainWindow::NewBasin);
+    connect(ui_->openButton, &QPushButton::clicked, this, &MainWindow::OpenBasin);
+    connect(ui_->saveButton, &QPushButton::clicked, this, &MainWindow::SaveBasin);
+    connect(ui_->settingsButton, &QPushButton::clicked, this, &MainWindow::OpenSettings);
+    connect(ui_->resultsButton, &QPushButton::clicked, this, &MainWindow::RunResults);
+    connect(ui_->editYButton, &QPushButton::clicked, this, &MainWindow::EditYCoefficient);
+    connect(ui_->editXaButton, &QPushButton::clicked, this, &MainWindow::EditXaCoefficient);
+    connect(ui_->editPhiButton, &QPushButton::clicked, this, &MainWindow::EditPhiCoefficient);
+    connect(ui_->exitButton, &QPushButton::clicked, this, &QWidget::close);
+    keys_ = new MainWindowKeys(this, ui_->yearField,
                                {[this] { NewBasin(); }, [this] { OpenBasin(); },
                                 [this] { SaveBasin(); }, [this] { ShowAbout(); },
                                 [this] { focusNextChild(); }});
 }
 
-void TGlavniForm::MarkModified() {
+void MainWindow::MarkModified() {
     modified_ = true;
     tables_->RefreshMoveButtons();
 }
 
-void TGlavniForm::ApplyLanguage() {
+void MainWindow::ApplyLanguage() {
     const int language = state_.Language;
     for (const WindowText& text : MainWindowTexts()) {
         const QString value =
@@ -242,8 +242,8 @@ void TGlavniForm::ApplyLanguage() {
     drawing_->ApplyLanguage(language);
 }
 
-void TGlavniForm::UpdateInputFields() {
-    ui_->Edit5->setFocus();
+void MainWindow::UpdateInputFields() {
+    ui_->basinNameField->setFocus();
     state_.RequiredInputs = DeriveRequiredInputs(state_.SelectedOutputs);
     for (QWidget* control : findChildren<QWidget*>()) {
         const int tag = TagOf(control);
@@ -265,7 +265,7 @@ void TGlavniForm::UpdateInputFields() {
     }
 }
 
-bool TGlavniForm::MayDiscardChanges() {
+bool MainWindow::MayDiscardChanges() {
     return !modified_ ||
            Ask().ConfirmYesNo(PickText(state_.Language,
                                        QStringLiteral("Podaci nijesu snimljeni!\nDa li ste "
@@ -275,14 +275,14 @@ bool TGlavniForm::MayDiscardChanges() {
                               QStringLiteral("Korbal"));
 }
 
-void TGlavniForm::NewBasin() {
+void MainWindow::NewBasin() {
     if (!MayDiscardChanges()) {
         return;
     }
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         edit->clear();
     }
-    ui_->ComboBox1->setCurrentIndex(-1);
+    ui_->UpList->setCurrentIndex(-1);
     tables_->Reset();
     state_.SelectedOutputs = AllOutputsSelected();
     state_.CategoryShares.Clear();
@@ -291,10 +291,10 @@ void TGlavniForm::NewBasin() {
     tables_->RefreshMoveButtons();
 }
 
-BasinSnapshot TGlavniForm::Snapshot() const {
+BasinSnapshot MainWindow::Snapshot() const {
     BasinSnapshot basin;
-    basin.name = ui_->Edit5->text();
-    basin.year = ui_->Edit15->text();
+    basin.name = ui_->basinNameField->text();
+    basin.year = ui_->yearField->text();
     for (InputTag tag = 1; tag <= InputCount; ++tag) {
         if (HasTextField(tag)) {
             basin.fields[tag] = Field(tag)->text();
@@ -302,32 +302,32 @@ BasinSnapshot TGlavniForm::Snapshot() const {
     }
     basin.lizRows = tables_->LizRows();
     basin.fRows = tables_->FRows();
-    basin.returnPeriod = ui_->ComboBox1->currentIndex();
+    basin.returnPeriod = ui_->UpList->currentIndex();
     basin.selectedOutputs = state_.SelectedOutputs;
     basin.shares = state_.CategoryShares;
     return basin;
 }
 
-void TGlavniForm::LoadBasin(const QString& path) {
+void MainWindow::LoadBasin(const QString& path) {
     BasinSnapshot basin = Snapshot();
     const FileOutcome outcome = LoadBasinFile(path, basin, state_.Language);
     // What was read stays on screen, also after a failure.
     state_.SelectedOutputs = basin.selectedOutputs;
     state_.CategoryShares = basin.shares;
     UpdateInputFields();
-    ShowFromStart(ui_->Edit5, basin.name);
-    ShowFromStart(ui_->Edit15, basin.year);
+    ShowFromStart(ui_->basinNameField, basin.name);
+    ShowFromStart(ui_->yearField, basin.year);
     for (InputTag tag = 1; tag <= InputCount; ++tag) {
         if (HasTextField(tag) && state_.RequiredInputs[tag]) {
             WriteField(tag, basin.fields[tag]);
         }
     }
     tables_->SetRows(basin.lizRows, basin.fRows);
-    ui_->ComboBox1->setCurrentIndex(basin.returnPeriod);
+    ui_->UpList->setCurrentIndex(basin.returnPeriod);
     FinishFileCommand(outcome);
 }
 
-void TGlavniForm::FinishFileCommand(const FileOutcome& outcome) {
+void MainWindow::FinishFileCommand(const FileOutcome& outcome) {
     // Both file errors are captioned "Saving", the load's as well.
     if (!outcome.ok) {
         Ask().ShowWarning(
@@ -339,7 +339,7 @@ void TGlavniForm::FinishFileCommand(const FileOutcome& outcome) {
     tables_->RefreshMoveButtons();
 }
 
-void TGlavniForm::ApplySettings(const Flags22& selection, int language) {
+void MainWindow::ApplySettings(const Flags22& selection, int language) {
     state_.SelectedOutputs = selection;
     state_.Language = language;
     help_->SetHelpFile(HelpFilePath(language, programDirectory_));
@@ -352,7 +352,7 @@ void TGlavniForm::ApplySettings(const Flags22& selection, int language) {
     UpdateInputFields();
 }
 
-void TGlavniForm::RunResults() {
+void MainWindow::RunResults() {
     BasinSnapshot window = Snapshot();
     const ResultsOutcome outcome = RunResultsCommand(window, state_, Ask());
     if (outcome.rewroteTexts) {
@@ -369,23 +369,23 @@ void TGlavniForm::RunResults() {
     case ResultsOutcome::Status::Computed:
         break;
     }
-    TPregledRezultataDlg dialog(state_, this);
+    ResultsDialog dialog(state_, this);
     dialog.exec();
     ClearSeries(state_);
 }
 
-void TGlavniForm::FromDem() {
+void MainWindow::FromDem() {
     std::optional<SelectedOutline> selected;
     if (std::optional<DrawingOutline> outline = drawing_->SelectedOutline()) {
         selected = SelectedOutline{std::move(outline->ring), outline->crsWkt, outline->label};
     }
-    TIzDemaDlg dialog(Snapshot(), state_.Language, Ask(), std::move(selected), this);
+    FromDemDialog dialog(Snapshot(), state_.Language, Ask(), std::move(selected), this);
     if (dialog.exec() == QDialog::Accepted) {
         ApplyDerivedTexts(dialog.Chosen());
     }
 }
 
-void TGlavniForm::ApplyDerivedTexts(const DerivedTexts& texts) {
+void MainWindow::ApplyDerivedTexts(const DerivedTexts& texts) {
     // As if typed: only into enabled fields and tables, each change marking the basin modified.
     for (InputTag tag = 1; tag <= InputCount; ++tag) {
         const QString& text = texts.fields[std::size_t(tag)];
@@ -405,7 +405,7 @@ void TGlavniForm::ApplyDerivedTexts(const DerivedTexts& texts) {
     }
 }
 
-void TGlavniForm::WriteBackRedistribution(const BasinSnapshot& rewritten) {
+void MainWindow::WriteBackRedistribution(const BasinSnapshot& rewritten) {
     for (InputTag tag = Input::fp; tag <= Input::fg; ++tag) {
         if (Field(tag)->text() != rewritten.fields[tag]) {
             WriteField(tag, rewritten.fields[tag]);
@@ -417,7 +417,7 @@ void TGlavniForm::WriteBackRedistribution(const BasinSnapshot& rewritten) {
     }
 }
 
-void TGlavniForm::FocusOn(const FocusTarget& target) {
+void MainWindow::FocusOn(const FocusTarget& target) {
     switch (target.kind) {
     case FocusTarget::Kind::Field:
         Field(target.tag)->setFocus();
@@ -429,19 +429,19 @@ void TGlavniForm::FocusOn(const FocusTarget& target) {
         if (target.row >= 0) {
             tables_->SelectRow(table, target.row);
         } else {
-            (table == ContourTable::Liz ? ui_->StringGrid1 : ui_->StringGrid2)->setFocus();
+            (table == ContourTable::Liz ? ui_->LizTable : ui_->fTable)->setFocus();
         }
         break;
     }
     case FocusTarget::Kind::ReturnPeriod:
-        ui_->ComboBox1->setFocus();
+        ui_->UpList->setFocus();
         break;
     case FocusTarget::Kind::None:
         break;
     }
 }
 
-QString TGlavniForm::FileDirectory() const {
+QString MainWindow::FileDirectory() const {
     // Basins start beside the program, as users of the program have always found them;
     // an installed program's directory is not theirs to write, so then their documents.
     if (QFileInfo(programDirectory_).isWritable()) {
@@ -450,7 +450,7 @@ QString TGlavniForm::FileDirectory() const {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void TGlavniForm::OpenBasin() {
+void MainWindow::OpenBasin() {
     if (!MayDiscardChanges()) {
         return;
     }
@@ -462,11 +462,11 @@ void TGlavniForm::OpenBasin() {
     }
 }
 
-void TGlavniForm::SaveBasin() {
+void MainWindow::SaveBasin() {
     const FileDialogTexts texts = FileDialogTextsFor(state_.Language);
     const QString path = Ask().AskSaveFile(
         {texts.saveTitle, texts.basinFilter, FileDirectory(),
-         ProposedFileName(ui_->Edit5->text(), ui_->Edit15->text()), QStringLiteral("sli")});
+         ProposedFileName(ui_->basinNameField->text(), ui_->yearField->text()), QStringLiteral("sli")});
     if (path.isEmpty()) {
         return;
     }
@@ -474,14 +474,14 @@ void TGlavniForm::SaveBasin() {
     FinishFileCommand(outcome);
 }
 
-void TGlavniForm::Button2Click() {
+void MainWindow::EditYCoefficient() {
     LandUseExchange unused;
     if (EditCoefficientShares(1, unused)) {
         WriteCoefficient(1);
     }
 }
 
-void TGlavniForm::Button3Click() {
+void MainWindow::EditXaCoefficient() {
     std::array<std::optional<QString>, 3> texts;
     const InputTag landUse[] = {Input::fs, Input::ft, Input::fg};
     for (int i = 0; i < 3; ++i) {
@@ -508,16 +508,16 @@ void TGlavniForm::Button3Click() {
     WriteCoefficient(2);
 }
 
-void TGlavniForm::Button4Click() {
+void MainWindow::EditPhiCoefficient() {
     LandUseExchange unused;
     if (EditCoefficientShares(3, unused)) {
         WriteCoefficient(3);
     }
 }
 
-bool TGlavniForm::EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange) {
+bool MainWindow::EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange) {
     const CategoryShareTables before = state_.CategoryShares;
-    if (!TUnosKoeficijenataDlg::EditCoefficients(table, state_.CategoryShares, exchange,
+    if (!CoefficientDialog::EditCoefficients(table, state_.CategoryShares, exchange,
                                                  state_.Language, Ask(), this)) {
         return false;
     }
@@ -529,28 +529,28 @@ bool TGlavniForm::EditCoefficientShares(CoefficientTable table, LandUseExchange&
     return true;
 }
 
-void TGlavniForm::WriteCoefficient(CoefficientTable table) {
+void MainWindow::WriteCoefficient(CoefficientTable table) {
     WriteField(Input::Y + table - 1,
                FormatGeneral(WeightedCoefficient(state_.CategoryShares, table)));
 }
 
-void TGlavniForm::WriteField(InputTag tag, const QString& text) {
+void MainWindow::WriteField(InputTag tag, const QString& text) {
     ShowFromStart(Field(tag), text);
 }
 
-void TGlavniForm::OpenSettings() {
-    TPodesavanjeDlg dialog(state_.SelectedOutputs, state_.Language, this);
+void MainWindow::OpenSettings() {
+    SettingsDialog dialog(state_.SelectedOutputs, state_.Language, this);
     if (dialog.exec() == QDialog::Accepted) {
         ApplySettings(dialog.SelectedOutputs(), dialog.Language());
     }
 }
 
-void TGlavniForm::ShowAbout() {
-    TAboutBox about(state_.Language, *help_, this);
+void MainWindow::ShowAbout() {
+    AboutBox about(state_.Language, *help_, this);
     about.exec();
 }
 
-void TGlavniForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (modified_ &&
         !Ask().ConfirmYesNo(PickText(state_.Language,
                                      QStringLiteral("Podaci nijesu snimljeni!\nDa li ste sigurni "

@@ -1,6 +1,6 @@
-#include "podesavanje_dlg.h"
+#include "settings_dialog.h"
 
-#include "ui_podesavanje_dlg.h"
+#include "ui_settings_dialog.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -53,67 +53,67 @@ const std::array<QString, ResultCount + 1> SerbianCaptions{
 
 } // namespace
 
-TPodesavanjeDlg::TPodesavanjeDlg(const Flags22& initialOutputs, int initialLanguage,
+SettingsDialog::SettingsDialog(const Flags22& initialOutputs, int initialLanguage,
                                  QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TPodesavanjeDlg>()), selectedOutputs(initialOutputs),
-      language(initialLanguage) {
-    ui->setupUi(this);
-    ui->BitBtn1->setIcon(BoxPicture(true));
-    ui->BitBtn2->setIcon(BoxPicture(false));
+    : QDialog(parent), ui_(std::make_unique<Ui::SettingsDialog>()), selectedOutputs_(initialOutputs),
+      language_(initialLanguage) {
+    ui_->setupUi(this);
+    ui_->selectAllButton->setIcon(BoxPicture(true));
+    ui_->deselectAllButton->setIcon(BoxPicture(false));
     for (int i = 1; i <= ResultCount; ++i) {
-        checkBoxes[i] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i));
+        outputChecks_[i] = findChild<QCheckBox*>(QStringLiteral("outputCheck%1").arg(i));
         // toggled, not clicked: ticks set by the program must update OK as well.
-        connect(checkBoxes[i], &QCheckBox::toggled, this, &TPodesavanjeDlg::UpdateOkButton);
+        connect(outputChecks_[i], &QCheckBox::toggled, this, &SettingsDialog::UpdateOkButton);
     }
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TPodesavanjeDlg::SetAllClick);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TPodesavanjeDlg::SetAllClick);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &TPodesavanjeDlg::OKBtnClick);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &TPodesavanjeDlg::reject);
+    connect(ui_->selectAllButton, &QPushButton::clicked, this, &SettingsDialog::TickAll);
+    connect(ui_->deselectAllButton, &QPushButton::clicked, this, &SettingsDialog::TickAll);
+    connect(ui_->okButton, &QPushButton::clicked, this, &SettingsDialog::StoreChoices);
+    connect(ui_->cancelButton, &QPushButton::clicked, this, &SettingsDialog::reject);
 
     for (int i = 1; i <= ResultCount; ++i)
-        checkBoxes[i]->setChecked(selectedOutputs[i]);
+        outputChecks_[i]->setChecked(selectedOutputs_[i]);
     UpdateOkButton();
-    if (language == SerbianLanguage) {
+    if (language_ == SerbianLanguage) {
         ApplySerbianTexts();
-        ui->RadioButton2->setChecked(true);
+        ui_->serbianButton->setChecked(true);
     } else {
-        ui->RadioButton1->setChecked(true);
+        ui_->englishButton->setChecked(true);
     }
 }
 
-TPodesavanjeDlg::~TPodesavanjeDlg() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-void TPodesavanjeDlg::ApplySerbianTexts() {
+void SettingsDialog::ApplySerbianTexts() {
     setWindowTitle(QStringLiteral("Podesavanje"));
-    ui->Label1->setText(QStringLiteral("Izaberite izlazne podatke:"));
-    ui->Label2->setText(QStringLiteral("Izaberite jezik:"));
-    ui->RadioButton1->setText(QStringLiteral("Engleski"));
-    ui->RadioButton2->setText(QStringLiteral("Srpski"));
-    ui->BitBtn1->setText(QStringLiteral("&Ukljuci sve"));
-    ui->BitBtn2->setText(QStringLiteral("&Iskljuci sve"));
-    ui->CancelBtn->setText(QStringLiteral("Ponisti"));
+    ui_->outputsLabel->setText(QStringLiteral("Izaberite izlazne podatke:"));
+    ui_->languageLabel->setText(QStringLiteral("Izaberite jezik:"));
+    ui_->englishButton->setText(QStringLiteral("Engleski"));
+    ui_->serbianButton->setText(QStringLiteral("Srpski"));
+    ui_->selectAllButton->setText(QStringLiteral("&Ukljuci sve"));
+    ui_->deselectAllButton->setText(QStringLiteral("&Iskljuci sve"));
+    ui_->cancelButton->setText(QStringLiteral("Ponisti"));
     for (int i = 1; i <= ResultCount; ++i)
-        checkBoxes[i]->setText(SerbianCaptions[i]);
+        outputChecks_[i]->setText(SerbianCaptions[i]);
 }
 
 // A computation with nothing to compute makes no sense, so OK waits for a tick.
-void TPodesavanjeDlg::UpdateOkButton() {
+void SettingsDialog::UpdateOkButton() {
     bool any = false;
     for (int i = 1; i <= ResultCount; ++i)
-        any = any || checkBoxes[i]->isChecked();
-    ui->OKBtn->setEnabled(any);
+        any = any || outputChecks_[i]->isChecked();
+    ui_->okButton->setEnabled(any);
 }
 
-void TPodesavanjeDlg::SetAllClick() {
+void SettingsDialog::TickAll() {
     const bool tick = sender()->property("tag").toInt() > 0;
     for (int i = 1; i <= ResultCount; ++i)
-        checkBoxes[i]->setChecked(tick);
+        outputChecks_[i]->setChecked(tick);
 }
 
-void TPodesavanjeDlg::OKBtnClick() {
+void SettingsDialog::StoreChoices() {
     for (int i = 1; i <= ResultCount; ++i)
-        selectedOutputs[i] = checkBoxes[i]->isChecked();
-    language = ui->RadioButton2->isChecked() ? SerbianLanguage : EnglishLanguage;
+        selectedOutputs_[i] = outputChecks_[i]->isChecked();
+    language_ = ui_->serbianButton->isChecked() ? SerbianLanguage : EnglishLanguage;
     accept();
 }
 

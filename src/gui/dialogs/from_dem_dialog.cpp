@@ -1,4 +1,4 @@
-#include "iz_dema_dlg.h"
+#include "from_dem_dialog.h"
 
 #include "data/number_parsing.h"
 #include "data/text_routines.h"
@@ -46,11 +46,11 @@ private:
 
 } // namespace
 
-TIzDemaDlg::TIzDemaDlg(const BasinSnapshot& current, int language, Prompter& prompter,
+FromDemDialog::FromDemDialog(const BasinSnapshot& current, int language, Prompter& prompter,
                        std::optional<SelectedOutline> selected, QWidget* parent)
     : QDialog(parent), current_(current), language_(language), prompter_(prompter),
       selected_(std::move(selected)) {
-    setObjectName(QStringLiteral("TIzDemaDlg"));
+    setObjectName(QStringLiteral("FromDemDialog"));
     setWindowTitle(
         Pick(u"Topografija i hidrografija iz DEM-a", u"Topography and drainage from a DEM"));
     auto* inputs = new QGroupBox(Pick(u" Ulazni podaci ", u" Inputs "), this);
@@ -109,7 +109,7 @@ TIzDemaDlg::TIzDemaDlg(const BasinSnapshot& current, int language, Prompter& pro
 
     derive_ = new QPushButton(Pick(u"&Izvedi", u"&Derive"), this);
     derive_->setObjectName(QStringLiteral("derive"));
-    connect(derive_, &QPushButton::clicked, this, &TIzDemaDlg::Derive);
+    connect(derive_, &QPushButton::clicked, this, &FromDemDialog::Derive);
     message_ = new QLabel(this);
     message_->setWordWrap(true);
     table_ = new QTableWidget(0, 4, this);
@@ -128,7 +128,7 @@ TIzDemaDlg::TIzDemaDlg(const BasinSnapshot& current, int language, Prompter& pro
     ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok_->setEnabled(false);
     buttons->addButton(Pick(u"Odustani", u"Cancel"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TIzDemaDlg::Accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FromDemDialog::Accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* top = new QHBoxLayout;
@@ -148,13 +148,13 @@ TIzDemaDlg::TIzDemaDlg(const BasinSnapshot& current, int language, Prompter& pro
     resize(880, 640);
 }
 
-TIzDemaDlg::~TIzDemaDlg() = default;
+FromDemDialog::~FromDemDialog() = default;
 
-QString TIzDemaDlg::Pick(const char16_t* serbian, const char16_t* english) const {
+QString FromDemDialog::Pick(const char16_t* serbian, const char16_t* english) const {
     return PickText(language_, QString::fromUtf16(serbian), QString::fromUtf16(english));
 }
 
-void TIzDemaDlg::Browse(QLineEdit* edit, bool raster) {
+void FromDemDialog::Browse(QLineEdit* edit, bool raster) {
     FileRequest request;
     request.title = raster ? Pick(u"DEM", u"DEM") : Pick(u"Vektorski sloj", u"Vector layer");
     request.filter = raster
@@ -172,7 +172,7 @@ void TIzDemaDlg::Browse(QLineEdit* edit, bool raster) {
     }
 }
 
-void TIzDemaDlg::Derive() {
+void FromDemDialog::Derive() {
     DeriveRequest request;
     request.language = language_;
     request.keepMap = true;
@@ -230,7 +230,7 @@ void TIzDemaDlg::Derive() {
     ok_->setEnabled(true);
 }
 
-void TIzDemaDlg::ShowDerived() {
+void FromDemDialog::ShowDerived() {
     table_->setRowCount(0);
     const Flags27 required = current_.RequiredInputs();
     const auto add = [&](const QString& symbol, const QString& value, const QString& now,
@@ -282,7 +282,7 @@ void TIzDemaDlg::ShowDerived() {
     table_->resizeColumnsToContents();
 }
 
-void TIzDemaDlg::Accept() {
+void FromDemDialog::Accept() {
     chosen_ = DerivedTexts{};
     for (int row = 0; row < table_->rowCount(); ++row) {
         const QTableWidgetItem* item = table_->item(row, 0);

@@ -25,13 +25,13 @@ struct SelectedOutline {
 // "From DEM...": asks for a DEM, the outline and the rivers, derives the topographic and
 // hydrographic inputs, and shows each beside the value now in the window; OK hands the chosen
 // texts to the window, Cancel nothing.
-class TIzDemaDlg : public QDialog {
+class FromDemDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TIzDemaDlg(const BasinSnapshot& current, int language, Prompter& prompter,
+    FromDemDialog(const BasinSnapshot& current, int language, Prompter& prompter,
                std::optional<SelectedOutline> selected, QWidget* parent = nullptr);
-    ~TIzDemaDlg() override;
+    ~FromDemDialog() override;
 
     // The inputs as they are typed into the dialog.
     QLineEdit* DemEdit() const { return dem_; }
