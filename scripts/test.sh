@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then builds again with AddressSanitizer
-# and UndefinedBehaviorSanitizer and runs every test under them, and fuzzes each file reader.
+# Installs what is missing, checks the formatting, builds with every warning an error, runs
+# clang-tidy and every test; then builds again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test under them, and fuzzes each file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${KORBAL_BUILD_DIR:-build}
+export KORBAL_WARNINGS_AS_ERRORS=ON
 ./scripts/install-deps.sh
+./scripts/check-format.sh
 ./scripts/build.sh
+./scripts/tidy.py "$build_dir"
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
 # Debug: quicker to compile than an optimised build; the benchmarks would only slow it down.
 KORBAL_BUILD_DIR=$build_dir-sanitize ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug \
