@@ -8,8 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 build_dir=${KORBAL_FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DKORBAL_BUILD_FUZZERS=ON -DKORBAL_BUILD_TESTS=OFF \
-    ${KORBAL_WARNINGS_AS_ERRORS:+-DKORBAL_WARNINGS_AS_ERRORS=$KORBAL_WARNINGS_AS_ERRORS} >/dev/null
+    -DKORBAL_BUILD_FUZZERS=ON -DKORBAL_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build_dir" --target korbal_fuzzers
 KORBAL_FUZZ_SECONDS=$seconds ctest --test-dir "$build_dir" -R '^fuzz\.' -j "$(nproc)" \
     --output-on-failure --timeout $((seconds + 120))

@@ -16,4 +16,6 @@ KORBAL_BUILD_DIR=$build_dir-sanitize ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug
     -DKORBAL_SANITIZE=ON -DKORBAL_BUILD_BENCHMARKS=OFF
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir-sanitize" --output-on-failure \
     -j "$(nproc)"
+# The fuzz build (clang) shows the same warnings but does not stop on them: the two GCC builds
+# above are the ones held to no warning.
 KORBAL_FUZZ_BUILD_DIR=$build_dir-fuzz ./fuzz/run.sh "${KORBAL_FUZZ_SECONDS:-30}"

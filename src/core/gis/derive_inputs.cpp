@@ -244,6 +244,8 @@ QByteArray Utf8(const QString& s) {
 
 } // namespace
 
+// One pass over the DEM whose steps share their buffers; still to be split into named steps.
+// NOLINTNEXTLINE(readability-function-size)
 DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
     const Texts tx{request.language};
     DerivedInputs out;

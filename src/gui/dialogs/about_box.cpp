@@ -12,9 +12,9 @@
 
 namespace korbal {
 
-AboutBox::AboutBox(int language, HelpRouter& helpRouter_, QWidget* parent)
+AboutBox::AboutBox(int language, HelpRouter& helpRouter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui_(std::make_unique<Ui::AboutBox>()),
-      helpRouter_(helpRouter_) {
+      helpRouter_(helpRouter) {
     ui_->setupUi(this);
     const QString credit =
         PickText(language, QStringLiteral("Zaštita od erozije"), QStringLiteral("Erosion control"));
