@@ -93,11 +93,11 @@ private:
     // A share as the dialog would give it: at most 15 significant digits, any magnitude a
     // percentage can sensibly have and then some.
     long double Share() {
-        const QString text = QStringLiteral("%1%2e%3")
-                                 .arg(Below(5) == 0 ? QStringLiteral("-") : QString())
-                                 .arg(std::uniform_int_distribution<long long>(
-                                     0, 999999999999999LL)(random_))
-                                 .arg(Below(41) - 30);
+        const QString text =
+            QStringLiteral("%1%2e%3")
+                .arg(Below(5) == 0 ? QStringLiteral("-") : QString())
+                .arg(std::uniform_int_distribution<long long>(0, 999999999999999LL)(random_))
+                .arg(Below(41) - 30);
         return TryParseNumberWithSeparator(text, u'.').value();
     }
 

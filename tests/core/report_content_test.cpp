@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
              "Koeficijent (a)simetričnosti nam ukazuje da u slivu postoji mogućnost pojave "
              "velikih poplavnih talasa."},
         Case{Result::a, 0.05L,
-             "(A)symmetry coefficient indicates that the river basin is almost completely symmetric.",
+             "(A)symmetry coefficient indicates that the river basin is almost completely "
+             "symmetric.",
              "Koeficijent (a)simetričnosti nam ukazuje da je sliv skoro potpuno simetričan."},
         Case{Result::G, 2.004L,
              "The value of G coefficient of 2.00, indicates there is very high density of the "

@@ -29,7 +29,9 @@ struct CommandRun {
     }
 };
 
-FocusTarget AtField(InputTag tag) { return {Kind::Field, tag, -1}; }
+FocusTarget AtField(InputTag tag) {
+    return {Kind::Field, tag, -1};
+}
 
 TEST(ResultsCommand, WorkedExampleComputesAndCopiesNameAndYear) {
     CommandRun run;
@@ -61,9 +63,9 @@ TEST(ResultsCommand, SimpleFieldRefusalsNameTheFieldAndFocusIt) {
         const char* name; // nullptr: the text passes
     };
     const Case cases[] = {
-        {Lv, "0", "Lv"},         {F, "", "F"},          {O, "abc", "O"},      {Lb, "-1", "Lb"},
-        {dh, "0", "Delta h"},    {Hmax, "x", "Hmax"},   {SumL, "-3", "Sigma L"}, {t0, "-0.5", "to"},
-        {Hgod, "1 000", "Hgod"}, {fo, "0.5.", "fo"},    {Lm, "0", nullptr},   {hb, "0", nullptr},
+        {Lv, "0", "Lv"},         {F, "", "F"},         {O, "abc", "O"},         {Lb, "-1", "Lb"},
+        {dh, "0", "Delta h"},    {Hmax, "x", "Hmax"},  {SumL, "-3", "Sigma L"}, {t0, "-0.5", "to"},
+        {Hgod, "1 000", "Hgod"}, {fo, "0.5.", "fo"},   {Lm, "0", nullptr},      {hb, "0", nullptr},
         {t0, "0", nullptr},      {Lv, " 6 ", nullptr}, {Lv, "6e0", nullptr},
     };
     for (const Case& c : cases) {
@@ -80,8 +82,9 @@ TEST(ResultsCommand, SimpleFieldRefusalsNameTheFieldAndFocusIt) {
         EXPECT_EQ(outcome.status, Status::Refused) << c.tag;
         EXPECT_EQ(outcome.focus, AtField(c.tag));
         EXPECT_EQ(outcome.caption, QStringLiteral("Results"));
-        EXPECT_EQ(outcome.message, QStringLiteral("Data not entered correctly (%1)!")
-                                       .arg(QString::fromUtf8(c.name)));
+        EXPECT_EQ(
+            outcome.message,
+            QStringLiteral("Data not entered correctly (%1)!").arg(QString::fromUtf8(c.name)));
     }
 }
 
@@ -230,8 +233,12 @@ TEST(ResultsCommand, ElevationChecks) {
     };
     const char* hmax = "Check data entry for ho, dh, Hmin and Hmax!";
     const Case cases[] = {
-        {Hmax, "400", hmax},   {Hmax, "500", hmax},   {Hmax, "400.5", nullptr},
-        {Hmax, "499", nullptr}, {Hmin, "200", nullptr}, {Hmin, "100", "Value for Hmin is too low!"},
+        {Hmax, "400", hmax},
+        {Hmax, "500", hmax},
+        {Hmax, "400.5", nullptr},
+        {Hmax, "499", nullptr},
+        {Hmin, "200", nullptr},
+        {Hmin, "100", "Value for Hmin is too low!"},
         {Hmin, "201", "Value for Hmin is too high!"},
     };
     for (const Case& c : cases) {

@@ -10,12 +10,12 @@ inline BasinSnapshot WorkedExample() {
     b.name = QStringLiteral("Primjer sliva");
     b.year = QStringLiteral("2011");
     const std::pair<InputTag, const char*> texts[] = {
-        {Input::F, "10"},     {Input::O, "16"},    {Input::Lv, "6"},     {Input::Lm, "5"},
-        {Input::SumL, "12"},  {Input::Lb, "4"},    {Input::Fv, "6"},     {Input::Fm, "4"},
-        {Input::h0, "200"},   {Input::dh, "100"},  {Input::Hmin, "150"}, {Input::Hmax, "420"},
-        {Input::fp, "0.2"},   {Input::fpp, "0.3"}, {Input::fo, "0.5"},   {Input::fs, "0.4"},
-        {Input::ft, "0.3"},   {Input::fg, "0.3"},  {Input::Y, "1.0"},    {Input::Xa, "0.5"},
-        {Input::Phi, "0.4"},  {Input::hb, "100"},  {Input::t0, "10"},    {Input::Hgod, "1000"},
+        {Input::F, "10"},    {Input::O, "16"},    {Input::Lv, "6"},     {Input::Lm, "5"},
+        {Input::SumL, "12"}, {Input::Lb, "4"},    {Input::Fv, "6"},     {Input::Fm, "4"},
+        {Input::h0, "200"},  {Input::dh, "100"},  {Input::Hmin, "150"}, {Input::Hmax, "420"},
+        {Input::fp, "0.2"},  {Input::fpp, "0.3"}, {Input::fo, "0.5"},   {Input::fs, "0.4"},
+        {Input::ft, "0.3"},  {Input::fg, "0.3"},  {Input::Y, "1.0"},    {Input::Xa, "0.5"},
+        {Input::Phi, "0.4"}, {Input::hb, "100"},  {Input::t0, "10"},    {Input::Hgod, "1000"},
     };
     for (const auto& [tag, text] : texts) {
         b.fields[tag] = QString::fromLatin1(text);

@@ -1,6 +1,6 @@
 #include "coefficients/coefficient_dialog.h"
-#include "dialogs/settings_dialog.h"
 #include "dialogs/results_dialog.h"
+#include "dialogs/settings_dialog.h"
 #include "main_window/main_window.h"
 #include "open_window.h"
 #include "recording_prompter.h"

@@ -1,6 +1,6 @@
 #include "automation/recording_office.h"
-#include "coefficients/dialog_layout.h"
 #include "coefficients/coefficient_dialog.h"
+#include "coefficients/dialog_layout.h"
 #include "recording_prompter.h"
 #include <algorithm>
 
@@ -43,8 +43,8 @@ std::unique_ptr<Opened> Open(CoefficientTable table, int language = EnglishLangu
                              const CategoryShareTables& shares = {},
                              const LandUseExchange& exchange = {}) {
     auto opened = std::make_unique<Opened>();
-    opened->dialog = std::make_unique<CoefficientDialog>(table, shares, exchange, language,
-                                                             opened->prompter);
+    opened->dialog =
+        std::make_unique<CoefficientDialog>(table, shares, exchange, language, opened->prompter);
     opened->dialog->show();
     opened->dialog->activateWindow();
     if (!QTest::qWaitForWindowActive(opened->dialog.get())) {
@@ -97,7 +97,8 @@ private slots:
                     }
                 }
                 const int width = o->dialog->width();
-                QVERIFY2(width >= Right(o->Child(QStringLiteral("percentSign1"))) + 8, qPrintable(what));
+                QVERIFY2(width >= Right(o->Child(QStringLiteral("percentSign1"))) + 8,
+                         qPrintable(what));
                 auto* bevel1 = o->Child<QFrame>(QStringLiteral("fieldsBevel"));
                 auto* bevel2 = o->Child<QFrame>(QStringLiteral("buttonsBevel"));
                 QCOMPARE(bevel1->y(), Bottom(o->Edit(o->dialog->RowCount())) + 8);
@@ -106,8 +107,8 @@ private slots:
                 // Word, Excel, Save as, Copy, Paste from left to right.
                 std::array<int, 5> widths{};
                 std::array<int, 5> lefts{};
-                const char* const names[] = {"wordProcessorButton", "spreadsheetButton", "saveAsButton", "copyButton",
-                                             "pasteButton"};
+                const char* const names[] = {"wordProcessorButton", "spreadsheetButton",
+                                             "saveAsButton", "copyButton", "pasteButton"};
                 for (int k = 0; k < 5; ++k) {
                     auto* button = o->Child<QPushButton>(QString::fromLatin1(names[k]));
                     QCOMPARE(button->height(), 25);
@@ -142,7 +143,8 @@ private slots:
             widest =
                 std::max(widest, o->Child(QStringLiteral("categoryLabel%1").arg(row))->width());
         }
-        const int natural = widest + 12 + 77 + 4 + o->Child(QStringLiteral("percentSign1"))->width() + 8;
+        const int natural =
+            widest + 12 + 77 + 4 + o->Child(QStringLiteral("percentSign1"))->width() + 8;
         QVERIFY(natural < buttons);
         QCOMPARE(o->Edit(1)->x(), widest + 12 + (buttons - natural) / 2);
     }
@@ -247,8 +249,10 @@ private slots:
         RecordingOffice office;
         o->dialog->SetOffice(&office);
         o->Type({"60", "", "", "", "", "", "40"});
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")), Qt::LeftButton);
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("wordProcessorButton")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")),
+                          Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("wordProcessorButton")),
+                          Qt::LeftButton);
         const QStringList calls = office.Log().Texts();
         // Sheet row 4 (the empty field of row 2) has its text and "%" but no number.
         QVERIFY(calls.contains(QStringLiteral("Cells(4, 1, \"Oranice:\")")));
@@ -270,7 +274,8 @@ private slots:
         RecordingOffice office;
         office.Log().FailCall(1, QStringLiteral("The spreadsheet cannot be started."));
         o->dialog->SetOffice(&office);
-        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")), Qt::LeftButton);
+        QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("spreadsheetButton")),
+                          Qt::LeftButton);
         QCOMPARE(o->prompter.warnings, QStringList{"The spreadsheet cannot be started."});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(o->dialog->isVisible());

@@ -1,6 +1,6 @@
 #include "automation/recording_office.h"
-#include "dialogs/results_dialog.h"
 #include "dialogs/comparison_dialog.h"
+#include "dialogs/results_dialog.h"
 #include "recording_prompter.h"
 #include "results/results_for_file.h"
 

@@ -1,6 +1,6 @@
 #include "data/basin_state.h"
-#include "dialogs/dialog_prompter.h"
 #include "dialogs/confirmation_dialog.h"
+#include "dialogs/dialog_prompter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,7 +10,6 @@
 #include <functional>
 
 using namespace korbal;
-
 
 class DialogPrompterTest : public QObject {
     Q_OBJECT

@@ -63,13 +63,15 @@ class DrawingGroupTest : public QObject {
     }
 
     static QRgb Pixel(const QWidget& window, int x, int y) {
-        return Child<QLabel>(window, "drawingPicture")->pixmap().toImage().pixel(x, y) | 0xFF000000u;
+        return Child<QLabel>(window, "drawingPicture")->pixmap().toImage().pixel(x, y) |
+               0xFF000000u;
     }
 
     // The captions of the lengths and the area follow O's field at start and the drawing
     // after a read.
     static void ExpectGroupEnabled(const QWidget& window, bool enabled, bool withCaptions = true) {
-        for (const char* name : {"referenceScrollBar", "objectScrollBar", "referenceLengthField", "objectLengthField", "objectAreaField", "centreLineLengthField",
+        for (const char* name : {"referenceScrollBar", "objectScrollBar", "referenceLengthField",
+                                 "objectLengthField", "objectAreaField", "centreLineLengthField",
                                  "centreLineCheck", "referencePosition", "objectPosition"}) {
             QVERIFY2(Child<QWidget>(window, name)->isEnabled() == enabled, name);
         }
@@ -150,7 +152,8 @@ private slots:
         window->ApplySettings(onlyT, EnglishLanguage); // O, F and Lb disabled
         QVERIFY(!Child<QLabel>(*window, "referenceLengthLabel")->isEnabled());
         window->DrawingGroup().ReadFile(ThreeLines());
-        QVERIFY(Child<QLabel>(*window, "referenceLengthLabel")->isEnabled()); // the drawing decides now
+        QVERIFY(
+            Child<QLabel>(*window, "referenceLengthLabel")->isEnabled()); // the drawing decides now
         Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
         Child<QScrollBar>(*window, "objectScrollBar")->setValue(2);
         Child<QCheckBox>(*window, "centreLineCheck")->setChecked(true);
@@ -181,7 +184,8 @@ private slots:
 
         Item(*window, "copyAreaAction")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.16000"));
-        Child<QCheckBox>(*window, "centreLineCheck")->setChecked(false); // centreLineLengthField empty now
+        Child<QCheckBox>(*window, "centreLineCheck")
+            ->setChecked(false); // centreLineLengthField empty now
         QCOMPARE(Text(*window, "centreLineLengthField"), QString());
         Item(*window, "centreLineToLbAction")->trigger();
         QCOMPARE(window->Field(Input::Lb)->text(), QString());
@@ -197,7 +201,8 @@ private slots:
         Child<QLineEdit>(*window, "referenceLengthField")->setText(QStringLiteral("2"));
         prompter.answers = {Answer::Yes};
         window->NewBasin();
-        for (const char* name : {"referenceLengthField", "objectLengthField", "objectAreaField", "centreLineLengthField"}) {
+        for (const char* name : {"referenceLengthField", "objectLengthField", "objectAreaField",
+                                 "centreLineLengthField"}) {
             QCOMPARE(Text(*window, name), QString());
         }
         QCOMPARE(window->DrawingGroup().Drawing().Count(), 3);
@@ -234,7 +239,8 @@ private slots:
         QCOMPARE(Child<QScrollBar>(*window, "objectScrollBar")->value(), 1);
         QCOMPARE(Child<QScrollBar>(*window, "objectScrollBar")->maximum(), 1);
         QCOMPARE(Child<QLabel>(*window, "referencePosition")->text(), QStringLiteral("1/1"));
-        QCOMPARE(Text(*window, "referenceLengthField"), QStringLiteral("2")); // kept for the new drawing
+        QCOMPARE(Text(*window, "referenceLengthField"),
+                 QStringLiteral("2")); // kept for the new drawing
         QVERIFY(Child<QCheckBox>(*window, "centreLineCheck")->isChecked());
         QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("2.00000"));
 
@@ -279,7 +285,8 @@ private slots:
         QCOMPARE(Text(*window, "objectLengthField"), QStringLiteral("0.50000"));
         QCOMPARE(Child<QLabel>(*window, "objectPosition")->toolTip(),
                  QStringLiteral("1/3  basin #0 reference"));
-        QVERIFY(Child<QLabel>(*window, "objectPosition")->text().startsWith(QStringLiteral("1/3  ")));
+        QVERIFY(
+            Child<QLabel>(*window, "objectPosition")->text().startsWith(QStringLiteral("1/3  ")));
 
         Child<QScrollBar>(*window, "objectScrollBar")->setValue(2);
         Child<QCheckBox>(*window, "centreLineCheck")->setChecked(true);
@@ -365,7 +372,7 @@ private slots:
         ExpectGroupEnabled(window, true);
 
         MainWindow drawingOnly({QString(), dir.path(), SortStartFiles({drawing}).drawing},
-                                &prompter);
+                               &prompter);
         QVERIFY(prompter.warnings.isEmpty());
         QVERIFY(drawingOnly.Field(Input::F)->text().isEmpty());
         QCOMPARE(drawingOnly.DrawingGroup().Drawing().Count(), polylines);

@@ -173,7 +173,7 @@ private slots:
         auto window = OpenExample(prompter);
         QVERIFY(!window->Modified());
         FromDemDialog dialog(window->Snapshot(), EnglishLanguage, prompter, std::nullopt,
-                          window.get());
+                             window.get());
         QVERIFY(!dialog.SelectedObjectButton()->isEnabled()); // no selected object offered
         FillExample(dialog, QStringLiteral("100"));
         QVERIFY(!dialog.OkButton()->isEnabled());
@@ -212,7 +212,7 @@ private slots:
         RecordingPrompter prompter;
         auto window = OpenExample(prompter);
         FromDemDialog dialog(window->Snapshot(), SerbianLanguage, prompter, std::nullopt,
-                          window.get());
+                             window.get());
         FillExample(dialog, QStringLiteral("0"));
         QTest::mouseClick(dialog.DeriveButton(), Qt::LeftButton);
         QCOMPARE(dialog.Message()->text(), QStringLiteral("Ekvidistanca mora biti veca od 0."));

@@ -111,7 +111,8 @@ private slots:
             QVERIFY(!box->isChecked());
             // Below the options and above the buttons.
             QVERIFY(box->geometry().top() > dialog.findChild<QGroupBox*>()->geometry().bottom());
-            QVERIFY(box->geometry().bottom() < Button(dialog, "wordProcessorButton")->geometry().top());
+            QVERIFY(box->geometry().bottom() <
+                    Button(dialog, "wordProcessorButton")->geometry().top());
             QVERIFY(Button(dialog, "cancelButton")->geometry().bottom() < dialog.height());
         }
     }

@@ -45,13 +45,15 @@ private slots:
         RecordingPrompter prompter;
         auto english = Open(prompter);
         QCOMPARE(english->Language(), EnglishLanguage);
-        QCOMPARE(Child<QAbstractButton>(*english, "resultsButton")->text(), QStringLiteral("&Results"));
+        QCOMPARE(Child<QAbstractButton>(*english, "resultsButton")->text(),
+                 QStringLiteral("&Results"));
         QVERIFY(!QFile::exists(programDir.filePath(LanguageFileName)));
 
         QVERIFY(WriteLanguageFile(programDir.filePath(LanguageFileName), SerbianLanguage).ok);
         auto serbian = Open(prompter);
         QCOMPARE(serbian->Language(), SerbianLanguage);
-        QCOMPARE(Child<QAbstractButton>(*serbian, "exitButton")->text(), QStringLiteral("&Kraj rada"));
+        QCOMPARE(Child<QAbstractButton>(*serbian, "exitButton")->text(),
+                 QStringLiteral("&Kraj rada"));
         QCOMPARE(Child<QGroupBox>(*serbian, "landUseGroup")->title(),
                  QStringLiteral(" Nacin koriscenja zemljista "));
         QCOMPARE(Child<QLabel>(*serbian, "UpLabel")->toolTip(), QStringLiteral("Povratni period"));
@@ -222,8 +224,9 @@ private slots:
                 return;
             }
             seen = true;
-            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("deselectAllButton")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton*>(QStringLiteral("deselectAllButton")),
+                Qt::LeftButton);
             QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("outputCheck17")),
                               Qt::LeftButton);
             QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("serbianButton")),

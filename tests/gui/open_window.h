@@ -14,12 +14,12 @@ namespace korbal::testing {
 // Language.cfg looked for in programDirectory. The user's own copy, which a language switch of
 // an earlier test leaves, is removed first.
 inline std::unique_ptr<MainWindow> OpenWindow(RecordingPrompter& prompter,
-                                               const QString& programDirectory,
-                                               const QString& basin = QString()) {
+                                              const QString& programDirectory,
+                                              const QString& basin = QString()) {
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
                       .filePath(LanguageFileName));
-    auto window = std::make_unique<MainWindow>(MainWindow::StartOptions{basin, programDirectory},
-                                                &prompter);
+    auto window =
+        std::make_unique<MainWindow>(MainWindow::StartOptions{basin, programDirectory}, &prompter);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get())) {

@@ -104,7 +104,8 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), captions[0]);
-        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("contentGroup"))->title(), captions[1]);
+        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("contentGroup"))->title(),
+                 captions[1]);
         for (int i = 1; i <= 3; ++i) {
             QCOMPARE(Box(dialog, i)->text(), captions[1 + i]);
             QVERIFY(Box(dialog, i)->isChecked());
@@ -112,7 +113,8 @@ private slots:
                      qPrintable(captions[1 + i]));
         }
         int c = 5;
-        for (const char* name : {"wordProcessorButton", "spreadsheetButton", "saveAsButton", "cancelButton"}) {
+        for (const char* name :
+             {"wordProcessorButton", "spreadsheetButton", "saveAsButton", "cancelButton"}) {
             QPushButton* button = Button(dialog, name);
             QCOMPARE(button->text(), captions[c++]);
             QVERIFY(button->isEnabled());

@@ -36,8 +36,7 @@ class ResultsAndFilesTest : public QObject {
     static QString ResultsDialogText(MainWindow& window) {
         QString text;
         QTimer::singleShot(0, [&text] {
-            if (auto* dialog =
-                    qobject_cast<ResultsDialog*>(QApplication::activeModalWidget())) {
+            if (auto* dialog = qobject_cast<ResultsDialog*>(QApplication::activeModalWidget())) {
                 text = dialog->Text();
                 dialog->accept();
             }
@@ -77,8 +76,7 @@ private slots:
             const char* message; // nullptr: no message (the user's answer ended the command)
         };
         const auto set = [](InputTag tag, const char* text) {
-            return
-                [tag, text](MainWindow& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
+            return [tag, text](MainWindow& w) { w.Field(tag)->setText(QString::fromLatin1(text)); };
         };
         const auto cell = [](const char* grid, int row, const char* text) {
             return [grid, row, text](MainWindow& w) {
@@ -88,16 +86,8 @@ private slots:
             };
         };
         const Case cases[] = {
-            {"Liz row",
-             cell("LizTable", 1, "abc"),
-             {},
-             "LizTable",
-             "Incorrect Liz parameter!"},
-            {"f sum, Cancel",
-             cell("fTable", 0, "1"),
-             {Answer::Cancel},
-             "fTable",
-             nullptr},
+            {"Liz row", cell("LizTable", 1, "abc"), {}, "LizTable", "Incorrect Liz parameter!"},
+            {"f sum, Cancel", cell("fTable", 0, "1"), {Answer::Cancel}, "fTable", nullptr},
             {"fractions, No", set(Input::fp, "0.9"), {Answer::No}, "fpField", nullptr},
             {"Hmax",
              set(Input::Hmax, "500"),

@@ -1,6 +1,6 @@
 #include "analysis/monte_carlo.h"
-#include "dialogs/sensitivity_dialog.h"
 #include "dialogs/results_dialog.h"
+#include "dialogs/sensitivity_dialog.h"
 #include "results/results_for_file.h"
 
 #include <QClipboard>
@@ -180,7 +180,8 @@ private slots:
         QVERIFY(button->isEnabled());
         bool opened = false;
         QTimer::singleShot(0, [&opened] {
-            if (auto* dialog = qobject_cast<SensitivityDialog*>(QApplication::activeModalWidget())) {
+            if (auto* dialog =
+                    qobject_cast<SensitivityDialog*>(QApplication::activeModalWidget())) {
                 opened = true;
                 dialog->reject();
             }

@@ -16,8 +16,7 @@ using Kind = FocusTarget::Kind;
 class ResultsCommand {
 public:
     ResultsCommand(BasinSnapshot& window, BasinState& state, Prompter& prompter)
-        : window_(window), state_(state), prompter_(prompter),
-          required_(window.RequiredInputs()) {
+        : window_(window), state_(state), prompter_(prompter), required_(window.RequiredInputs()) {
         outcome_.caption = Pick(u"Rezultati", u"Results");
     }
 
@@ -25,16 +24,28 @@ public:
         state_.SelectedOutputs = window_.selectedOutputs;
         state_.RequiredInputs = required_;
         state_.ResetResults();
-        if (!CheckFields({{Input::F, u"F"}, {Input::O, u"O"}, {Input::Fv, u"Fv"},
-                          {Input::Fm, u"Fm"}, {Input::Lv, u"Lv"}, {Input::Lb, u"Lb"}},
+        if (!CheckFields({{Input::F, u"F"},
+                          {Input::O, u"O"},
+                          {Input::Fv, u"Fv"},
+                          {Input::Fm, u"Fm"},
+                          {Input::Lv, u"Lv"},
+                          {Input::Lb, u"Lb"}},
                          false) ||
             !CheckLizTable() || !CheckFTable() ||
-            !CheckFields({{Input::h0, u"h0"}, {Input::dh, u"Delta h"}, {Input::Hmin, u"Hmin"},
+            !CheckFields({{Input::h0, u"h0"},
+                          {Input::dh, u"Delta h"},
+                          {Input::Hmin, u"Hmin"},
                           {Input::Hmax, u"Hmax"}},
                          false) ||
-            !CheckFields({{Input::fp, u"fp"}, {Input::fpp, u"fpp"}, {Input::fo, u"fo"},
-                          {Input::fs, u"fs"}, {Input::ft, u"ft"}, {Input::fg, u"fg"},
-                          {Input::SumL, u"Sigma L"}, {Input::Lm, u"Lm"}, {Input::hb, u"hb"}},
+            !CheckFields({{Input::fp, u"fp"},
+                          {Input::fpp, u"fpp"},
+                          {Input::fo, u"fo"},
+                          {Input::fs, u"fs"},
+                          {Input::ft, u"ft"},
+                          {Input::fg, u"fg"},
+                          {Input::SumL, u"Sigma L"},
+                          {Input::Lm, u"Lm"},
+                          {Input::hb, u"hb"}},
                          true) ||
             !CheckReturnPeriod() ||
             !CheckFields({{Input::t0, u"to"}, {Input::Hgod, u"Hgod"}}, true) ||
@@ -89,9 +100,9 @@ private:
                             (zeroAllowed ? FieldValue(field.tag) >= 0 : FieldValue(field.tag) > 0);
             if (!ok) {
                 const QString name = QString::fromUtf16(field.name);
-                return RefuseAt(field.tag,
-                                Pick(u"Podatak nije ispravno unesen (", u"Data not entered correctly (") +
-                                    name + QStringLiteral(")!"));
+                return RefuseAt(field.tag, Pick(u"Podatak nije ispravno unesen (",
+                                                u"Data not entered correctly (") +
+                                               name + QStringLiteral(")!"));
             }
         }
         return true;
@@ -116,10 +127,11 @@ private:
                           Pick(u"Neispravan Liz parametar!", u"Incorrect Liz parameter!"));
         }
         if (required_[Input::f] && window_.lizRows.size() != window_.fRows.size() - 1) {
-            return Refuse({Kind::LizTable, 0, -1},
-                          Pick(u"Broj Liz parametara mora biti za jedan manji od broja f parametara!",
-                               u"The number of Liz parameters has to be one less than the number "
-                               u"of f parameters!"));
+            return Refuse(
+                {Kind::LizTable, 0, -1},
+                Pick(u"Broj Liz parametara mora biti za jedan manji od broja f parametara!",
+                     u"The number of Liz parameters has to be one less than the number "
+                     u"of f parameters!"));
         }
         return true;
     }
@@ -224,9 +236,9 @@ private:
             if (!value) {
                 // Only the coefficients are not tested before; a damaged file can bring text.
                 const QString name = tag == Input::Phi ? QStringLiteral("Fi") : InputSymbols[tag];
-                return RefuseAt(tag, Pick(u"Podatak nije ispravno unesen (",
-                                          u"Data not entered correctly (") +
-                                         name + QStringLiteral(")!"));
+                return RefuseAt(
+                    tag, Pick(u"Podatak nije ispravno unesen (", u"Data not entered correctly (") +
+                             name + QStringLiteral(")!"));
             }
             state_.InputValues[tag] = *value;
         }
@@ -292,9 +304,11 @@ private:
             return RefuseAt(Fv, Pick(u"Parametar F mora biti jednak zbiru parametara Fv i Fm!",
                                      u"F parameter must equal sum of Fv and Fm parameters!"));
         }
-        if (!CheckFractions(fp, u"fp, fpp i fo", u"fp, fpp and fo", u"Vrijednost za fp, fpp i fo nijesu ispravne!",
+        if (!CheckFractions(fp, u"fp, fpp i fo", u"fp, fpp and fo",
+                            u"Vrijednost za fp, fpp i fo nijesu ispravne!",
                             u"Values for fp, fpp and fo are not correct!") ||
-            !CheckFractions(fs, u"fs, ft i fg", u"fs, ft and fg", u"Vrijednost za fs, ft i fg nijesu ispravne!",
+            !CheckFractions(fs, u"fs, ft i fg", u"fs, ft and fg",
+                            u"Vrijednost za fs, ft i fg nijesu ispravne!",
                             u"Value for fs, ft and fg are not correct!")) {
             return false;
         }
@@ -310,16 +324,16 @@ private:
             }
         }
         if (req({Hmin, h0}) && in[h0] < in[Hmin]) {
-            return RefuseAt(Hmin, Pick(u"Vrijednost za Hmin je prevelika!",
-                                       u"Value for Hmin is too high!"));
+            return RefuseAt(
+                Hmin, Pick(u"Vrijednost za Hmin je prevelika!", u"Value for Hmin is too high!"));
         }
         if (req({Hmin, h0, dh}) && in[Hmin] <= in[h0] - in[dh]) {
-            return RefuseAt(Hmin, Pick(u"Vrijednost za Hmin je premala!",
-                                       u"Value for Hmin is too low!"));
+            return RefuseAt(Hmin,
+                            Pick(u"Vrijednost za Hmin je premala!", u"Value for Hmin is too low!"));
         }
         if (req({SumL, Lv}) && in[SumL] < in[Lv]) {
-            return RefuseAt(SumL, Pick(u"Suma L mora biti vece od Lv!",
-                                       u"Sum L must be higher than Lv!"));
+            return RefuseAt(
+                SumL, Pick(u"Suma L mora biti vece od Lv!", u"Sum L must be higher than Lv!"));
         }
         return true;
     }

@@ -26,7 +26,7 @@ struct ResultsOutcome {
     FocusTarget focus;
     QString caption; // "Rezultati" / "Results"
     QString message;
-    QString declinedQuestion; // the question whose answer ended the command
+    QString declinedQuestion;  // the question whose answer ended the command
     bool rewroteTexts = false; // an accepted redistribution changed cells or fields
 };
 

@@ -71,10 +71,9 @@ int Bottom(const QWidget* widget) {
 
 } // namespace
 
-CoefficientDialog::CoefficientDialog(CoefficientTable table,
-                                             const CategoryShareTables& shares,
-                                             const LandUseExchange& exchange, int language,
-                                             Prompter& prompter, QWidget* parent)
+CoefficientDialog::CoefficientDialog(CoefficientTable table, const CategoryShareTables& shares,
+                                     const LandUseExchange& exchange, int language,
+                                     Prompter& prompter, QWidget* parent)
     : QDialog(parent), table_(table), language_(language), prompter_(prompter),
       exchange_(exchange) {
     setObjectName(QStringLiteral("CoefficientDialog"));
@@ -94,8 +93,10 @@ CoefficientDialog::CoefficientDialog(CoefficientTable table,
     buttonsBevel_ = MakeBevel(this, "buttonsBevel");
     connect(okButton_, &QPushButton::clicked, this, &CoefficientDialog::StoreShares);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(wordProcessorButton_, &QPushButton::clicked, this, &CoefficientDialog::ExportToWordProcessor);
-    connect(spreadsheetButton_, &QPushButton::clicked, this, &CoefficientDialog::ExportToSpreadsheet);
+    connect(wordProcessorButton_, &QPushButton::clicked, this,
+            &CoefficientDialog::ExportToWordProcessor);
+    connect(spreadsheetButton_, &QPushButton::clicked, this,
+            &CoefficientDialog::ExportToSpreadsheet);
     connect(copyButton_, &QPushButton::clicked, this, &CoefficientDialog::CopyTable);
     connect(pasteButton_, &QPushButton::clicked, this, &CoefficientDialog::PasteTable);
     connect(saveAsButton_, &QPushButton::clicked, this, &CoefficientDialog::SaveAs);
@@ -134,7 +135,8 @@ void CoefficientDialog::BuildForm(const CategoryShareTables& shares) {
     fieldsBevel_->move(Margin, Bottom(fields_.back()) + 8);
     const int buttonsTop = fieldsBevel_->y() + 8;
     // Save as stands beside Word and Excel: it keeps the document they send.
-    const std::array<QPushButton*, 5> transfer{wordProcessorButton_, spreadsheetButton_, saveAsButton_, copyButton_, pasteButton_};
+    const std::array<QPushButton*, 5> transfer{wordProcessorButton_, spreadsheetButton_,
+                                               saveAsButton_, copyButton_, pasteButton_};
     for (QPushButton* button : transfer) {
         button->move(button->x(), buttonsTop);
     }
@@ -174,7 +176,8 @@ void CoefficientDialog::BuildForm(const CategoryShareTables& shares) {
     for (std::size_t k = 0; k < transfer.size(); ++k) {
         transfer[k]->move(lefts[k], buttonsTop);
     }
-    const std::array<int, 2> okCancel = OkCancelLefts(width, okButton_->width(), cancelButton_->width());
+    const std::array<int, 2> okCancel =
+        OkCancelLefts(width, okButton_->width(), cancelButton_->width());
     okButton_->move(okCancel[0], okButton_->y());
     cancelButton_->move(okCancel[1], cancelButton_->y());
 
@@ -186,8 +189,9 @@ void CoefficientDialog::BuildForm(const CategoryShareTables& shares) {
             previous = next;
         }
     }
-    for (QWidget* next : std::initializer_list<QWidget*>{wordProcessorButton_, spreadsheetButton_, saveAsButton_, copyButton_,
-                                                         pasteButton_, okButton_, cancelButton_}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{wordProcessorButton_, spreadsheetButton_, saveAsButton_,
+                                         copyButton_, pasteButton_, okButton_, cancelButton_}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -311,9 +315,8 @@ void CoefficientDialog::SaveAs() {
 }
 
 bool CoefficientDialog::EditCoefficients(CoefficientTable table, CategoryShareTables& shares,
-                                             LandUseExchange& exchange, int language,
-                                             Prompter& prompter, QWidget* parent,
-                                             OfficeSuite* office) {
+                                         LandUseExchange& exchange, int language,
+                                         Prompter& prompter, QWidget* parent, OfficeSuite* office) {
     CoefficientDialog dialog(table, shares, exchange, language, prompter, parent);
     dialog.SetOffice(office);
     if (dialog.exec() != QDialog::Accepted) {

@@ -26,8 +26,8 @@ class CoefficientDialog : public QDialog {
 public:
     // exchange: the land-use fields as the main window holds them (used by the Xa table only).
     CoefficientDialog(CoefficientTable table, const CategoryShareTables& shares,
-                          const LandUseExchange& exchange, int language, Prompter& prompter,
-                          QWidget* parent = nullptr);
+                      const LandUseExchange& exchange, int language, Prompter& prompter,
+                      QWidget* parent = nullptr);
     ~CoefficientDialog() override;
 
     // Where Word and Excel go; without one, to documents the desktop opens.
@@ -48,9 +48,9 @@ public:
 
     void StoreShares();
     void ExportToWordProcessor(); // Word
-    void ExportToSpreadsheet(); // Excel
-    void CopyTable(); // Copy
-    void PasteTable(); // Paste
+    void ExportToSpreadsheet();   // Excel
+    void CopyTable();             // Copy
+    void PasteTable();            // Paste
     void SaveAs();
 
 protected:

@@ -5,9 +5,9 @@
 #include "automation/document_office.h"
 #include "charts_panel.h"
 #include "data/text_routines.h"
+#include "dialogs/comparison_dialog.h"
 #include "dialogs/dialog_prompter.h"
 #include "dialogs/sensitivity_dialog.h"
-#include "dialogs/comparison_dialog.h"
 #include "files/private_folder.h"
 #include "report/report_dialog.h"
 #include "results/results_text.h"
@@ -29,7 +29,7 @@ ResultsDialog::ResultsDialog(const BasinState& state, QWidget* parent)
     ui_->resultsLabel->setText(
         PickText(language, QStringLiteral("Rezultati:"), QStringLiteral("Results:")));
     ui_->reportButton->setText(PickText(language, QStringLiteral("Detaljni izvjestaj"),
-                                     QStringLiteral("Detailed report")));
+                                        QStringLiteral("Detailed report")));
     // A font that holds ½, ° and ² of the symbols and units.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(8);
@@ -50,8 +50,8 @@ ResultsDialog::ResultsDialog(const BasinState& state, QWidget* parent)
     auto* compareButton = new QPushButton(
         PickText(language, QStringLiteral("Uporedi sa…"), QStringLiteral("Compare with…")), this);
     compareButton->setObjectName(QStringLiteral("compareButton"));
-    compareButton->setGeometry(ui_->reportButton->x(), ui_->reportButton->y() + 31, ui_->reportButton->width(),
-                            ui_->reportButton->height());
+    compareButton->setGeometry(ui_->reportButton->x(), ui_->reportButton->y() + 31,
+                               ui_->reportButton->width(), ui_->reportButton->height());
     connect(compareButton, &QPushButton::clicked, this, &ResultsDialog::Compare);
     dialogs_ = std::make_unique<DialogPrompter>(this, [language] { return language; });
 }
@@ -65,7 +65,8 @@ void ResultsDialog::AddChartsTab() {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("resultTabs"));
     tabs->setGeometry(ui_->resultsText->geometry());
-    tabs->addTab(ui_->resultsText, PickText(language, QStringLiteral("Tekst"), QStringLiteral("Text")));
+    tabs->addTab(ui_->resultsText,
+                 PickText(language, QStringLiteral("Tekst"), QStringLiteral("Text")));
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -104,7 +105,7 @@ std::unique_ptr<ComparisonDialog> ResultsDialog::PrepareComparison() {
         return nullptr;
     }
     return std::make_unique<ComparisonDialog>(CompareBasins(state_, other, language), language,
-                                             prompter, this);
+                                              prompter, this);
 }
 
 void ResultsDialog::Compare() {
@@ -118,8 +119,8 @@ void ResultsDialog::OpenReport() {
     DocumentOffice documents(state_.Language, launcher, ShownDocumentsFolder());
     const int language = state_.Language;
     DialogPrompter dialogs(this, [language] { return language; });
-    ReportDialog dialog(state_, office_ ? *office_ : documents,
-                                 prompter_ ? *prompter_ : dialogs, this);
+    ReportDialog dialog(state_, office_ ? *office_ : documents, prompter_ ? *prompter_ : dialogs,
+                        this);
     dialog.exec();
 }
 

@@ -3,8 +3,8 @@
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
 #include "button_pictures.h"
-#include "coefficients/land_use_exchange.h"
 #include "coefficients/coefficient_dialog.h"
+#include "coefficients/land_use_exchange.h"
 #include "computation/erosion_computation.h"
 #include "computation/weighted_coefficient.h"
 #include "contour_tables_view.h"
@@ -15,11 +15,11 @@
 #include "data/text_routines.h"
 #include "dialogs/about_box.h"
 #include "dialogs/dialog_prompter.h"
+#include "dialogs/from_dem_dialog.h"
 #include "dialogs/help_file.h"
 #include "dialogs/help_router.h"
-#include "dialogs/from_dem_dialog.h"
-#include "dialogs/settings_dialog.h"
 #include "dialogs/results_dialog.h"
+#include "dialogs/settings_dialog.h"
 #include "drawing_group_view.h"
 #include "field_text.h"
 #include "main_window_keys.h"
@@ -64,28 +64,28 @@ MainWindow::MainWindow(const StartOptions& options, Prompter* prompter, QWidget*
         prompter_ = ownPrompter_.get();
     }
     ui_->setupUi(this);
-    tables_ = std::make_unique<ContourTablesView>(ui_->LizTable, ui_->fTable,
-                                                  ui_->LizUpButton, ui_->LizDownButton,
-                                                  ui_->FUpButton, ui_->FDownButton, ui_->contourMarker);
+    tables_ = std::make_unique<ContourTablesView>(ui_->LizTable, ui_->fTable, ui_->LizUpButton,
+                                                  ui_->LizDownButton, ui_->FUpButton,
+                                                  ui_->FDownButton, ui_->contourMarker);
     SetUpLooks();
     ConnectFields();
-    drawing_ = new DrawingGroupView({ui_->drawingPicture,
-                                     ui_->openDrawingButton,
-                                     ui_->referenceScrollBar,
-                                     ui_->objectScrollBar,
-                                     ui_->referencePosition,
-                                     ui_->objectPosition,
-                                     ui_->referenceLengthField,
-                                     ui_->objectLengthField,
-                                     ui_->objectAreaField,
-                                     ui_->centreLineLengthField,
-                                     ui_->centreLineCheck,
-                                     {ui_->referenceLengthLabel, ui_->objectLengthLabel, ui_->objectAreaLabel},
-                                     ui_->drawingUnitList},
-                                    {prompter_, [this] { return state_.Language; },
-                                     [this] { return FileDirectory(); },
-                                     [this](InputTag tag) { return Field(tag); }},
-                                    this);
+    drawing_ = new DrawingGroupView(
+        {ui_->drawingPicture,
+         ui_->openDrawingButton,
+         ui_->referenceScrollBar,
+         ui_->objectScrollBar,
+         ui_->referencePosition,
+         ui_->objectPosition,
+         ui_->referenceLengthField,
+         ui_->objectLengthField,
+         ui_->objectAreaField,
+         ui_->centreLineLengthField,
+         ui_->centreLineCheck,
+         {ui_->referenceLengthLabel, ui_->objectLengthLabel, ui_->objectAreaLabel},
+         ui_->drawingUnitList},
+        {prompter_, [this] { return state_.Language; }, [this] { return FileDirectory(); },
+         [this](InputTag tag) { return Field(tag); }},
+        this);
     // "From DEM..." below the objects group, which moves up a little to make room.
     ui_->objectsGroup->setGeometry(424, 154, 177, 145);
     auto* fromDem = new QPushButton(ui_->drawingGroup);
@@ -464,9 +464,10 @@ void MainWindow::OpenBasin() {
 
 void MainWindow::SaveBasin() {
     const FileDialogTexts texts = FileDialogTextsFor(state_.Language);
-    const QString path = Ask().AskSaveFile(
-        {texts.saveTitle, texts.basinFilter, FileDirectory(),
-         ProposedFileName(ui_->basinNameField->text(), ui_->yearField->text()), QStringLiteral("sli")});
+    const QString path =
+        Ask().AskSaveFile({texts.saveTitle, texts.basinFilter, FileDirectory(),
+                           ProposedFileName(ui_->basinNameField->text(), ui_->yearField->text()),
+                           QStringLiteral("sli")});
     if (path.isEmpty()) {
         return;
     }
@@ -518,7 +519,7 @@ void MainWindow::EditPhiCoefficient() {
 bool MainWindow::EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange) {
     const CategoryShareTables before = state_.CategoryShares;
     if (!CoefficientDialog::EditCoefficients(table, state_.CategoryShares, exchange,
-                                                 state_.Language, Ask(), this)) {
+                                             state_.Language, Ask(), this)) {
         return false;
     }
     // New shares that happen to give the same coefficient leave its field unchanged; they

@@ -39,7 +39,7 @@ public:
 
     // The prompter answers the window's questions; without one the window uses its dialogs.
     explicit MainWindow(const StartOptions& options, Prompter* prompter = nullptr,
-                         QWidget* parent = nullptr);
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     int Language() const { return state_.Language; }

@@ -29,17 +29,19 @@ public:
 
 } // namespace
 
-ReportDialog::ReportDialog(const BasinState& state, OfficeSuite& office,
-                                             Prompter& prompter, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::ReportDialog>()), state_(state),
-      office_(office), prompter_(prompter) {
+ReportDialog::ReportDialog(const BasinState& state, OfficeSuite& office, Prompter& prompter,
+                           QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::ReportDialog>()), state_(state), office_(office),
+      prompter_(prompter) {
     ui_->setupUi(this);
     AddFullReportOption();
     SetUpLook();
     connect(ui_->inputsCheck, &QCheckBox::clicked, this, &ReportDialog::UpdateExportButtons);
     connect(ui_->resultsCheck, &QCheckBox::clicked, this, &ReportDialog::UpdateExportButtons);
-    connect(ui_->wordProcessorButton, &QPushButton::clicked, this, &ReportDialog::ExportToWordProcessor);
-    connect(ui_->spreadsheetButton, &QPushButton::clicked, this, &ReportDialog::ExportToSpreadsheet);
+    connect(ui_->wordProcessorButton, &QPushButton::clicked, this,
+            &ReportDialog::ExportToWordProcessor);
+    connect(ui_->spreadsheetButton, &QPushButton::clicked, this,
+            &ReportDialog::ExportToSpreadsheet);
     connect(ui_->saveAsButton, &QPushButton::clicked, this, &ReportDialog::SaveAs);
     connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -69,7 +71,8 @@ void ReportDialog::SetUpLook() {
 }
 
 ReportOptions ReportDialog::Options() const {
-    return {ui_->inputsCheck->isChecked(), ui_->resultsCheck->isChecked(), ui_->commentsCheck->isChecked()};
+    return {ui_->inputsCheck->isChecked(), ui_->resultsCheck->isChecked(),
+            ui_->commentsCheck->isChecked()};
 }
 
 void ReportDialog::UpdateExportButtons() {
@@ -112,7 +115,8 @@ void ReportDialog::AddFullReportOption() {
     fullReport_->setText(PickText(state_.Language, QStringLiteral("Potpuni izvještaj"),
                                   QStringLiteral("Full report")));
     fullReport_->setGeometry(16, ui_->contentGroup->geometry().bottom() + 6, 225, 17);
-    for (QPushButton* button : {ui_->wordProcessorButton, ui_->spreadsheetButton, ui_->saveAsButton, ui_->cancelButton}) {
+    for (QPushButton* button :
+         {ui_->wordProcessorButton, ui_->spreadsheetButton, ui_->saveAsButton, ui_->cancelButton}) {
         button->move(button->x(), button->y() + Room);
     }
     resize(width(), height() + Room);

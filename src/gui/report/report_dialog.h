@@ -27,7 +27,7 @@ public:
     // The state, the office suite and the prompter outlive the dialog; the prompter shows what
     // an office application answered when an export failed.
     ReportDialog(const BasinState& state, OfficeSuite& office, Prompter& prompter,
-                          QWidget* parent = nullptr);
+                 QWidget* parent = nullptr);
     ~ReportDialog() override;
 
     ReportOptions Options() const;
