@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  outcome.message.startsWith(ReadErrorMessage(EnglishLanguage) + u'\n'));
     FUZZ_REQUIRE(!basin.lizRows.isEmpty() && !basin.fRows.isEmpty());
     FUZZ_REQUIRE(basin.returnPeriod >= -1 && basin.returnPeriod < ReturnPeriodCount);
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        FUZZ_REQUIRE(basin.shares.tables[t].size() == std::size_t(CategoryCounts[t]));
+    for (CoefficientTable t : CoefficientTables) {
+        FUZZ_REQUIRE(basin.shares.tables[TableIndex(t)].size() == std::size_t(CategoryCount(t)));
     }
     if (!outcome.ok) {
         return 0;

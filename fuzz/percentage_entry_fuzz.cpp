@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const CoefficientTable table = CoefficientTable(1 + data[0] % CoefficientTableCount);
+    const CoefficientTable table = CoefficientTables[data[0] % CoefficientTableCount];
     const QList<QByteArray> lines =
         QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)).split('\n');
     QStringList texts;
-    for (int row = 0; row < CategoryCounts[table]; ++row) {
+    for (int row = 0; row < CategoryCount(table); ++row) {
         texts << (row < lines.size() ? QString::fromLatin1(lines[row]) : QString());
     }
     FixedAnswerPrompter yes(true);
@@ -31,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(outcome.shares.empty());
         return 0;
     }
-    FUZZ_REQUIRE(int(outcome.shares.size()) == CategoryCounts[table]);
+    FUZZ_REQUIRE(int(outcome.shares.size()) == CategoryCount(table));
     long double sum = 0;
     for (const long double share : outcome.shares) {
         FUZZ_REQUIRE(std::isfinite(share) && share >= 0 && share <= 100);
         sum += share;
     }
-    FUZZ_REQUIRE(std::fabs(sum - 100) <= 0.005L * CategoryCounts[table] + 1e-9L);
+    FUZZ_REQUIRE(std::fabs(sum - 100) <= 0.005L * CategoryCount(table) + 1e-9L);
     return 0;
 }

@@ -120,8 +120,8 @@ void CheckOne(const QByteArray& bytes, bool* read = nullptr) {
     ASSERT_LE(basin.fRows.size(), LineCount(bytes) + 2);
     ASSERT_GE(basin.returnPeriod, -1);
     ASSERT_LT(basin.returnPeriod, ReturnPeriodCount);
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        ASSERT_EQ(basin.shares.tables[t].size(), std::size_t(CategoryCounts[t]));
+    for (CoefficientTable t : CoefficientTables) {
+        ASSERT_EQ(basin.shares.tables[TableIndex(t)].size(), std::size_t(CategoryCount(t)));
     }
     if (!outcome.ok) {
         return;

@@ -45,8 +45,8 @@ public:
         // loaded file may have them.
         b.fRows = Below(4) == 0 ? Rows(8) : Rows(0, int(b.lizRows.size()));
         b.returnPeriod = Below(ReturnPeriodCount + 1) - 1;
-        for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-            for (int category = 1; category <= CategoryCounts[t]; ++category) {
+        for (CoefficientTable t : CoefficientTables) {
+            for (int category = 1; category <= CategoryCount(t); ++category) {
                 b.shares.Share(t, category) = Below(3) == 0 ? 0.0L : Share();
             }
         }
@@ -114,9 +114,10 @@ BasinSnapshot AsStored(BasinSnapshot b) {
     for (QString& field : b.fields) {
         field = TrimSpaces(field);
     }
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        if (b.fields[CoefficientFields[t - 1]].isEmpty()) {
-            std::fill(b.shares.tables[t].begin(), b.shares.tables[t].end(), 0.0L);
+    for (CoefficientTable t : CoefficientTables) {
+        if (b.fields[CoefficientField(t)].isEmpty()) {
+            std::fill(b.shares.tables[TableIndex(t)].begin(), b.shares.tables[TableIndex(t)].end(),
+                      0.0L);
         }
     }
     return b;
@@ -150,8 +151,9 @@ void ExpectSame(const BasinSnapshot& actual, const BasinSnapshot& expected) {
     EXPECT_EQ(actual.lizRows, expected.lizRows);
     EXPECT_EQ(actual.fRows, expected.fRows);
     EXPECT_EQ(actual.returnPeriod, expected.returnPeriod);
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        EXPECT_EQ(actual.shares.tables[t], expected.shares.tables[t]) << "shares of table " << t;
+    for (CoefficientTable t : CoefficientTables) {
+        EXPECT_EQ(actual.shares.tables[TableIndex(t)], expected.shares.tables[TableIndex(t)])
+            << "shares of table " << TableIndex(t);
     }
 }
 

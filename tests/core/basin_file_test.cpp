@@ -71,8 +71,9 @@ void ExpectSameBasin(const BasinSnapshot& actual, const BasinSnapshot& expected)
     EXPECT_EQ(actual.fRows, expected.fRows);
     EXPECT_EQ(actual.returnPeriod, expected.returnPeriod);
     EXPECT_EQ(actual.selectedOutputs, expected.selectedOutputs);
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        EXPECT_EQ(actual.shares.tables[t], expected.shares.tables[t]) << "shares of table " << t;
+    for (CoefficientTable t : CoefficientTables) {
+        EXPECT_EQ(actual.shares.tables[TableIndex(t)], expected.shares.tables[TableIndex(t)])
+            << "shares of table " << TableIndex(t);
     }
 }
 
@@ -120,23 +121,24 @@ BasinSnapshot FullBasin() {
     b.fRows = {QStringLiteral("1"), QStringLiteral("2.5"), QStringLiteral("3"),
                QStringLiteral("4,5"), QString()};
     b.returnPeriod = ReturnPeriodPosition(1000);
-    b.shares.Share(1, 1) = 12.5L;
-    b.shares.Share(1, 2) = 100.0 / 3;   // 33.333333333333336 as the dialog's double gives it
-    b.shares.Share(1, 10) = 325.0L / 6; // 54.1666...
-    b.shares.Share(2, 1) = 60;
-    b.shares.Share(2, 2) = 39.999999L;
-    b.shares.Share(2, 3) = 1e-6L;
-    b.shares.Share(3, 3) = 25;
-    b.shares.Share(3, 4) = 25;
-    b.shares.Share(3, 5) = 50;
+    b.shares.Share(CoefficientTable::Y, 1) = 12.5L;
+    b.shares.Share(CoefficientTable::Y, 2) =
+        100.0 / 3; // 33.333333333333336 as the dialog's double gives it
+    b.shares.Share(CoefficientTable::Y, 10) = 325.0L / 6; // 54.1666...
+    b.shares.Share(CoefficientTable::Xa, 1) = 60;
+    b.shares.Share(CoefficientTable::Xa, 2) = 39.999999L;
+    b.shares.Share(CoefficientTable::Xa, 3) = 1e-6L;
+    b.shares.Share(CoefficientTable::Phi, 3) = 25;
+    b.shares.Share(CoefficientTable::Phi, 4) = 25;
+    b.shares.Share(CoefficientTable::Phi, 5) = 50;
     return b;
 }
 
 // FullBasin as it comes back: shares keep 15 significant digits.
 BasinSnapshot FullBasinAsStored() {
     BasinSnapshot b = FullBasin();
-    b.shares.Share(1, 2) = 33.3333333333333L;
-    b.shares.Share(1, 10) = 54.1666666666667L;
+    b.shares.Share(CoefficientTable::Y, 2) = 33.3333333333333L;
+    b.shares.Share(CoefficientTable::Y, 10) = 54.1666666666667L;
     return b;
 }
 
@@ -160,7 +162,7 @@ TEST_P(BasinFileRoundTrip, FullBasinSavesAsFixtureAndLoadsBackUnderSerbianPath) 
     const FileOutcome outcome = LoadBasinFile(path, loaded, EnglishLanguage);
     ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
     ExpectSameBasin(loaded, FullBasinAsStored());
-    EXPECT_EQ(loaded.shares.Share(1, 1), 12.5L);
+    EXPECT_EQ(loaded.shares.Share(CoefficientTable::Y, 1), 12.5L);
 }
 
 INSTANTIATE_TEST_SUITE_P(Basin, BasinFileRoundTrip, ::testing::Values('.', ','),
@@ -238,10 +240,10 @@ BasinSnapshot TAndZBasin() {
     b.fields[Input::dh] = QStringLiteral("50");
     b.fields[Input::t0] = QStringLiteral("11");
     b.fields[Input::Y] = QStringLiteral("0,9");
-    b.shares.Share(1, 1) = 12.5L;
-    b.shares.Share(1, 2) = 87.5L;
+    b.shares.Share(CoefficientTable::Y, 1) = 12.5L;
+    b.shares.Share(CoefficientTable::Y, 2) = 87.5L;
     b.fields[Input::Xa] = QStringLiteral("0.6");
-    b.shares.Share(2, 4) = 100;
+    b.shares.Share(CoefficientTable::Xa, 4) = 100;
     b.returnPeriod = ReturnPeriodPosition(100);
     return b;
 }
@@ -249,7 +251,7 @@ BasinSnapshot TAndZBasin() {
 TEST(BasinFileWriter, OnlyTAndZWriteTheirInputsAndShares) {
     BasinSnapshot b = TAndZBasin();
     b.fields[Input::O] = QStringLiteral("not needed"); // a text left in a field T and Z do not need
-    b.shares.Share(3, 1) = 40;                         // shares of an empty phi are not written
+    b.shares.Share(CoefficientTable::Phi, 1) = 40;     // shares of an empty phi are not written
 
     const EncodedBasin encoded = EncodeBasin(b, EnglishLanguage);
     ASSERT_TRUE(encoded.outcome.ok);
@@ -264,7 +266,7 @@ TEST(BasinFileWriter, CoefficientOfSpacesWritesNoSharesAndReadsBackInStep) {
     BasinSnapshot b = TAndZBasin();
     b.fields[Input::Y] = QStringLiteral("   ");
     b.fields[Input::Phi] = QStringLiteral(" 0.3 ");
-    b.shares.Share(3, 10) = 100;
+    b.shares.Share(CoefficientTable::Phi, 10) = 100;
 
     const EncodedBasin encoded = EncodeBasin(b, EnglishLanguage);
     ASSERT_TRUE(encoded.outcome.ok);
@@ -273,10 +275,10 @@ TEST(BasinFileWriter, CoefficientOfSpacesWritesNoSharesAndReadsBackInStep) {
 
     BasinSnapshot expected = TAndZBasin();
     expected.fields[Input::Y].clear();
-    expected.shares.Share(1, 1) = 0; // not written, so cleared by the load
-    expected.shares.Share(1, 2) = 0;
+    expected.shares.Share(CoefficientTable::Y, 1) = 0; // not written, so cleared by the load
+    expected.shares.Share(CoefficientTable::Y, 2) = 0;
     expected.fields[Input::Phi] = QStringLiteral("0.3");
-    expected.shares.Share(3, 10) = 100;
+    expected.shares.Share(CoefficientTable::Phi, 10) = 100;
     ExpectSameBasin(loaded, expected);
 }
 
@@ -428,9 +430,9 @@ TEST(BasinFileReader, EarlyLayoutSkipsALineAfterEachTable) {
     expected.fRows = {QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("1.5"),
                       QStringLiteral("2"), QString()};
     for (int category = 1; category <= 10; ++category) {
-        expected.shares.Share(1, category) = 10;
+        expected.shares.Share(CoefficientTable::Y, category) = 10;
     }
-    expected.shares.Share(2, 1) = 100;
+    expected.shares.Share(CoefficientTable::Xa, 1) = 100;
     expected.returnPeriod = ReturnPeriodPosition(50);
     ExpectSameBasin(loaded, expected);
 }
@@ -520,7 +522,8 @@ TEST(BasinFileReader, FileEndingEarlyReadsEmptyTextsZeroSharesAndReturnPeriod100
     expected.lizRows = {QStringLiteral("1,5"), QString()};
     expected.fields[Input::dh] = QStringLiteral("50");
     expected.fields[Input::Y] = QStringLiteral("0,9");
-    expected.shares.Share(1, 1) = 45.5L; // the other nine are missing: 0, as are the old shares
+    expected.shares.Share(CoefficientTable::Y, 1) =
+        45.5L; // the other nine are missing: 0, as are the old shares
     expected.returnPeriod = ReturnPeriodPosition(100);
     ExpectSameBasin(loaded, expected);
 
@@ -588,7 +591,7 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
         EXPECT_EQ(loaded.fields[Input::F], QStringLiteral("80"));
         EXPECT_EQ(loaded.fields[Input::O], QString()); // not needed: emptied before reading
         EXPECT_EQ(loaded.fields[Input::dh], QStringLiteral("old"));
-        EXPECT_EQ(loaded.shares.Share(1, 1), 0.0L); // cleared before reading
+        EXPECT_EQ(loaded.shares.Share(CoefficientTable::Y, 1), 0.0L); // cleared before reading
         EXPECT_EQ(loaded.returnPeriod, StaleBasin().returnPeriod);
     }
     {
@@ -604,8 +607,8 @@ TEST(BasinFileReader, ReadErrorKeepsWhatWasReadBefore) {
                                                     "as the decimal separator)."));
         EXPECT_EQ(loaded.fields[Input::t0], QStringLiteral("11"));
         EXPECT_EQ(loaded.fields[Input::Y], QStringLiteral("0,9"));
-        EXPECT_EQ(loaded.shares.Share(1, 1), 12.5L);
-        EXPECT_EQ(loaded.shares.Share(1, 2), 0.0L);
+        EXPECT_EQ(loaded.shares.Share(CoefficientTable::Y, 1), 12.5L);
+        EXPECT_EQ(loaded.shares.Share(CoefficientTable::Y, 2), 0.0L);
         EXPECT_EQ(loaded.fields[Input::Xa], QStringLiteral("old"));
         EXPECT_EQ(loaded.returnPeriod, StaleBasin().returnPeriod);
     }
@@ -618,7 +621,7 @@ TEST_P(BasinFileShares, ReadWithPointOnlyWhateverTheSeparator) {
     lines[12] = QStringLiteral("12.5");
     BasinSnapshot loaded = StaleBasin();
     ASSERT_TRUE(ReadBasin(FileOf(lines), loaded, EnglishLanguage).ok);
-    EXPECT_EQ(loaded.shares.Share(1, 1), 12.5L);
+    EXPECT_EQ(loaded.shares.Share(CoefficientTable::Y, 1), 12.5L);
 
     lines[12] = QStringLiteral("12,5");
     EXPECT_FALSE(ReadBasin(FileOf(lines), loaded, EnglishLanguage).ok);

@@ -111,15 +111,16 @@ TEST(BasinState, ResetResultsMarksAllNotComputed) {
 
 TEST(CategoryShareTables, TenSevenAndTenZerosThatClearingKeeps) {
     CategoryShareTables shares;
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        ASSERT_EQ(shares.tables[t].size(), std::size_t(CategoryCounts[t])) << "table " << t;
-        for (int i = 1; i <= CategoryCounts[t]; ++i) {
+    for (CoefficientTable t : CoefficientTables) {
+        ASSERT_EQ(shares.tables[TableIndex(t)].size(), std::size_t(CategoryCount(t)))
+            << "table " << TableIndex(t);
+        for (int i = 1; i <= CategoryCount(t); ++i) {
             EXPECT_EQ(shares.Share(t, i), 0.0L);
         }
     }
-    shares.Share(1, 1) = 40;
-    shares.Share(2, 7) = 12.5L; // the last Xa category
-    shares.Share(3, 10) = 60;
+    shares.Share(CoefficientTable::Y, 1) = 40;
+    shares.Share(CoefficientTable::Xa, 7) = 12.5L; // the last Xa category
+    shares.Share(CoefficientTable::Phi, 10) = 60;
     EXPECT_EQ(shares.tables[2][6], 12.5L);
     EXPECT_NE(shares, CategoryShareTables());
     shares.Clear();
@@ -149,7 +150,7 @@ protected:
         full.fRows = QStringList{QStringLiteral("0,3"), QStringLiteral("0,4"),
                                  QStringLiteral("0,2"), QString()};
         full.returnPeriod = 3;
-        full.shares.Share(1, 2) = 100;
+        full.shares.Share(CoefficientTable::Y, 2) = 100;
     }
     BasinSnapshot full;
 };

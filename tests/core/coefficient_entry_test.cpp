@@ -41,7 +41,7 @@ struct StoredTable {
 
 StoredTable Store(CoefficientTable table, const PercentageEntryOutcome& outcome) {
     CategoryShareTables tables;
-    for (int row = 1; row <= CategoryCounts[table]; ++row) {
+    for (int row = 1; row <= CategoryCount(table); ++row) {
         tables.Share(table, row) = outcome.shares.at(row - 1);
     }
     return {Shown(outcome.shares), FormatGeneral(WeightedCoefficient(tables, table), 15, u'.')};
@@ -94,11 +94,11 @@ TEST_P(PercentageEntryTest, AcceptedTablesAreScaledToHundredths) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedPrompter prompter(c.answers);
-        const PercentageEntryOutcome outcome =
-            AcceptPercentages(1, Texts(c.texts, 10), {}, EnglishLanguage, prompter);
+        const PercentageEntryOutcome outcome = AcceptPercentages(
+            CoefficientTable::Y, Texts(c.texts, 10), {}, EnglishLanguage, prompter);
         ASSERT_TRUE(outcome.accepted);
         EXPECT_TRUE(outcome.message.isEmpty());
-        const StoredTable stored = Store(1, outcome);
+        const StoredTable stored = Store(CoefficientTable::Y, outcome);
         EXPECT_EQ(stored.shares, Texts(c.shares, 10));
         EXPECT_EQ(stored.coefficient, QString::fromUtf8(c.coefficient));
         // The question shows the sum with the user's separator.
@@ -151,7 +151,7 @@ TEST_P(PercentageEntryTest, RefusalsKeepTheDialogOpenAndPointAtTheRow) {
         SCOPED_TRACE(c.what);
         ScriptedPrompter prompter(c.answers);
         const PercentageEntryOutcome outcome =
-            AcceptPercentages(3, Texts(c.texts, 10), {}, c.language, prompter);
+            AcceptPercentages(CoefficientTable::Phi, Texts(c.texts, 10), {}, c.language, prompter);
         EXPECT_FALSE(outcome.accepted);
         EXPECT_TRUE(outcome.shares.empty());
         EXPECT_EQ(outcome.focusRow, c.focusRow);
@@ -170,10 +170,11 @@ INSTANTIATE_TEST_SUITE_P(Separators, PercentageEntryTest, ::testing::Values('.',
 // Only the Xa table compares its land-use rows with fg (rows 1-2), ft (3-5) and fs (6-7).
 TEST(LandUseCheck, NoQuestionWhenTheRowsMatchTheFields) {
     ScriptedPrompter prompter;
-    const PercentageEntryOutcome outcome = AcceptPercentages(
-        2, Texts({"", "", "", "", "", "", "100"}, 7), {1, 0, 0}, EnglishLanguage, prompter);
+    const PercentageEntryOutcome outcome =
+        AcceptPercentages(CoefficientTable::Xa, Texts({"", "", "", "", "", "", "100"}, 7),
+                          {1, 0, 0}, EnglishLanguage, prompter);
     ASSERT_TRUE(outcome.accepted);
-    EXPECT_EQ(Store(2, outcome).coefficient, "0.05");
+    EXPECT_EQ(Store(CoefficientTable::Xa, outcome).coefficient, "0.05");
     EXPECT_EQ(outcome.exchange.fs, -1);
     EXPECT_EQ(outcome.exchange.ft, -1);
     EXPECT_EQ(outcome.exchange.fg, -1);
@@ -183,8 +184,8 @@ TEST(LandUseCheck, EachMismatchIsAskedInTurnAndOnlyYesChangesAField) {
     // fg from the rows is 0.2, ft 0.3, fs 0.5; the fields say 0.25, 0.3 and 0.45.
     const QStringList texts = Texts({"15", "5", "10", "10", "10", "20", "30"}, 7);
     ScriptedPrompter prompter({Answer::Yes, Answer::No});
-    const PercentageEntryOutcome outcome =
-        AcceptPercentages(2, texts, {0.45L, 0.3L, 0.25L}, EnglishLanguage, prompter);
+    const PercentageEntryOutcome outcome = AcceptPercentages(
+        CoefficientTable::Xa, texts, {0.45L, 0.3L, 0.25L}, EnglishLanguage, prompter);
     ASSERT_TRUE(outcome.accepted);
     ASSERT_EQ(prompter.questions.size(), 2);
     EXPECT_TRUE(prompter.questions[0].startsWith("Inputs for the (Bare land) and (Arable land)"));
@@ -198,8 +199,9 @@ TEST(LandUseCheck, EachMismatchIsAskedInTurnAndOnlyYesChangesAField) {
 
 TEST(LandUseCheck, DisabledFieldNeverFitsSoItsQuestionIsAlwaysAsked) {
     ScriptedPrompter prompter({Answer::Yes, Answer::Yes});
-    const PercentageEntryOutcome outcome = AcceptPercentages(
-        2, Texts({"", "", "", "", "", "", "100"}, 7), {1, -1, -1}, SerbianLanguage, prompter);
+    const PercentageEntryOutcome outcome =
+        AcceptPercentages(CoefficientTable::Xa, Texts({"", "", "", "", "", "", "100"}, 7),
+                          {1, -1, -1}, SerbianLanguage, prompter);
     ASSERT_TRUE(outcome.accepted);
     ASSERT_EQ(prompter.questions.size(), 2);
     EXPECT_TRUE(prompter.questions[0].contains("(fg)"));
@@ -211,7 +213,8 @@ TEST(LandUseCheck, DisabledFieldNeverFitsSoItsQuestionIsAlwaysAsked) {
 
 TEST(LandUseCheck, TheGrassQuestionNamesOnlyFt) {
     ScriptedPrompter prompter({Answer::No});
-    AcceptPercentages(2, Texts({"", "", "100"}, 7), {0, 0.5L, 0}, EnglishLanguage, prompter);
+    AcceptPercentages(CoefficientTable::Xa, Texts({"", "", "100"}, 7), {0, 0.5L, 0},
+                      EnglishLanguage, prompter);
     ASSERT_EQ(prompter.questions.size(), 1);
     EXPECT_TRUE(prompter.questions[0].endsWith("equals the coefficient (ft)?"));
     EXPECT_FALSE(prompter.questions[0].contains("(fg)"));
@@ -223,8 +226,8 @@ TEST(LandUseCheck, CancelOnAnyQuestionStoresNothing) {
                                                    {Answer::Yes, Answer::Cancel},
                                                    {Answer::No, Answer::No, Answer::Cancel}};
         ScriptedPrompter prompter(answers[cancelled]);
-        const PercentageEntryOutcome outcome =
-            AcceptPercentages(2, Texts({"100"}, 7), {0.5L, 0.5L, 0.5L}, EnglishLanguage, prompter);
+        const PercentageEntryOutcome outcome = AcceptPercentages(
+            CoefficientTable::Xa, Texts({"100"}, 7), {0.5L, 0.5L, 0.5L}, EnglishLanguage, prompter);
         EXPECT_FALSE(outcome.accepted) << cancelled;
         EXPECT_TRUE(outcome.message.isEmpty());
         EXPECT_EQ(prompter.questions.size(), cancelled + 1);
@@ -250,7 +253,7 @@ TEST(PercentageEntryExtremes, SharesStayWithinAHundredAndAddUpToIt) {
     for (const auto& [texts, shares] : cases) {
         ScriptedPrompter prompter({Answer::Yes});
         const PercentageEntryOutcome outcome =
-            AcceptPercentages(1, Texts(texts, 10), {}, EnglishLanguage, prompter);
+            AcceptPercentages(CoefficientTable::Y, Texts(texts, 10), {}, EnglishLanguage, prompter);
         ASSERT_TRUE(outcome.accepted) << *texts.begin();
         EXPECT_EQ(Shown(outcome.shares).mid(0, int(shares.size())), shares) << *texts.begin();
     }

@@ -98,8 +98,8 @@ TEST(PasteColumn, RefusalsShowTheirMessageAndChangeNothing) {
 }
 
 TEST(CopyText, OneLinePerRowWithTheLabelAsShown) {
-    const CopyText english =
-        BuildCopyText(EnglishLanguage, 2, {"60", "0", "0", " 0 ", "0", "0,0", "40"});
+    const CopyText english = BuildCopyText(EnglishLanguage, CoefficientTable::Xa,
+                                           {"60", "0", "0", " 0 ", "0", "0,0", "40"});
     EXPECT_EQ(english.error, QString());
     EXPECT_EQ(english.text, "Bare lands:\t60\r\n"
                             "Plough-lands:\t0\r\n"
@@ -109,15 +109,16 @@ TEST(CopyText, OneLinePerRowWithTheLabelAsShown) {
                             "Degraded forests:\t0\r\n"
                             "Well-constituted forests:\t40\r\n");
     // The label loses its diacritics as on screen; the number takes the general format.
-    const CopyText serbian =
-        BuildCopyText(SerbianLanguage, 2, {"0", "0", "0", "0", "0", "0", "12.50"});
+    const CopyText serbian = BuildCopyText(SerbianLanguage, CoefficientTable::Xa,
+                                           {"0", "0", "0", "0", "0", "0", "12.50"});
     EXPECT_TRUE(serbian.text.endsWith("Sume dobrog sklopa:\t12.5\r\n"));
     EXPECT_TRUE(serbian.text.contains("Planinski pasnjaci:\t0\r\n"));
 }
 
 // The dialog shows a share of 0 as an empty field, so Copy right after reopening it must work.
 TEST(CopyText, AnEmptyFieldIsCopiedAsZero) {
-    const CopyText copy = BuildCopyText(EnglishLanguage, 2, {"60", "", "  ", "", "", "", "40"});
+    const CopyText copy =
+        BuildCopyText(EnglishLanguage, CoefficientTable::Xa, {"60", "", "  ", "", "", "", "40"});
     EXPECT_EQ(copy.error, QString());
     EXPECT_EQ(copy.focusRow, 0);
     EXPECT_TRUE(copy.text.startsWith("Bare lands:\t60\r\nPlough-lands:\t0\r\n"));
@@ -140,8 +141,8 @@ TEST(CopyText, AFieldWithoutANumberIsNamedAndNothingIsCopied) {
          "(procenat, ili ostavite polje prazno)."},
     };
     for (const Case& c : cases) {
-        const CopyText copy =
-            BuildCopyText(c.language, 1, {"60", "40", "0", "0", "0", c.bad, "0", "0", "0", "0"});
+        const CopyText copy = BuildCopyText(c.language, CoefficientTable::Y,
+                                            {"60", "40", "0", "0", "0", c.bad, "0", "0", "0", "0"});
         EXPECT_EQ(copy.text, QString()) << c.bad;
         EXPECT_EQ(copy.focusRow, 6) << c.bad;
         if (c.error != nullptr) {
@@ -156,7 +157,8 @@ const QStringList XaFields{"60", "", "abc", "", "", " 12,5 ", "27.5"};
 
 TEST(TableExport, WordProcessorGetsTitleThenOneParagraphPerCategory) {
     RecordingOffice office;
-    ASSERT_TRUE(ExportTableToWordProcessor(office, SerbianLanguage, 2, XaFields).ok);
+    ASSERT_TRUE(
+        ExportTableToWordProcessor(office, SerbianLanguage, CoefficientTable::Xa, XaFields).ok);
     QStringList expected{"Start(\"Word.Basic\")",
                          "FileNew()",
                          "Insert(\"\\r\\n\")",
@@ -187,7 +189,8 @@ TEST(TableExport, WordProcessorGetsTitleThenOneParagraphPerCategory) {
 
 TEST(TableExport, SpreadsheetLeavesTheNumberOutWhereTheFieldHoldsNone) {
     RecordingOffice office;
-    ASSERT_TRUE(ExportTableToSpreadsheet(office, EnglishLanguage, 2, XaFields).ok);
+    ASSERT_TRUE(
+        ExportTableToSpreadsheet(office, EnglishLanguage, CoefficientTable::Xa, XaFields).ok);
     EXPECT_EQ(office.Log().Texts(), (QStringList{"Start(\"Excel.Application\")",
                                                  "Workbooks.Add()",
                                                  "Workbooks(1)",
@@ -219,8 +222,8 @@ TEST(TableExport, AFailedCallEndsTheExportButWhatWasWrittenIsShown) {
     {
         RecordingOffice office;
         office.Log().FailCall(5, "closed"); // FontSize(14)
-        const OfficeStatus status =
-            ExportTableToWordProcessor(office, EnglishLanguage, 3, QStringList(10, "10"));
+        const OfficeStatus status = ExportTableToWordProcessor(
+            office, EnglishLanguage, CoefficientTable::Phi, QStringList(10, "10"));
         EXPECT_FALSE(status.ok);
         EXPECT_EQ(status.message, "closed");
         EXPECT_EQ(office.Log().Texts(),
@@ -230,8 +233,8 @@ TEST(TableExport, AFailedCallEndsTheExportButWhatWasWrittenIsShown) {
     {
         RecordingOffice office;
         office.Log().FailCall(6, "gone"); // Cells(3, 1, ...)
-        const OfficeStatus status =
-            ExportTableToSpreadsheet(office, EnglishLanguage, 1, QStringList(10, "10"));
+        const OfficeStatus status = ExportTableToSpreadsheet(
+            office, EnglishLanguage, CoefficientTable::Y, QStringList(10, "10"));
         EXPECT_EQ(status.message, "gone");
         EXPECT_EQ(
             office.Log().Texts().mid(5),
@@ -240,9 +243,10 @@ TEST(TableExport, AFailedCallEndsTheExportButWhatWasWrittenIsShown) {
     {
         RecordingOffice office;
         office.Log().FailCall(1, "not installed");
-        EXPECT_EQ(
-            ExportTableToSpreadsheet(office, EnglishLanguage, 1, QStringList(10, "1")).message,
-            "not installed");
+        EXPECT_EQ(ExportTableToSpreadsheet(office, EnglishLanguage, CoefficientTable::Y,
+                                           QStringList(10, "1"))
+                      .message,
+                  "not installed");
         EXPECT_EQ(office.Log().Texts(), QStringList{"Start(\"Excel.Application\")"});
     }
 }
@@ -259,9 +263,11 @@ TEST(TableExport, DocumentsAreWrittenAndOpened) {
     } launcher;
     QTemporaryDir dir;
     DocumentOffice office(SerbianLanguage, launcher, dir.path());
-    const OfficeStatus word = ExportTableToWordProcessor(office, SerbianLanguage, 2, XaFields);
+    const OfficeStatus word =
+        ExportTableToWordProcessor(office, SerbianLanguage, CoefficientTable::Xa, XaFields);
     EXPECT_TRUE(word.ok) << word.message.toStdString();
-    const OfficeStatus sheet = ExportTableToSpreadsheet(office, SerbianLanguage, 2, XaFields);
+    const OfficeStatus sheet =
+        ExportTableToSpreadsheet(office, SerbianLanguage, CoefficientTable::Xa, XaFields);
     EXPECT_TRUE(sheet.ok) << sheet.message.toStdString();
     EXPECT_EQ(launcher.opened, (QStringList{"Korbal - Unos koeficijenata.dotx",
                                             "Korbal - Unos koeficijenata.xltx"}));

@@ -30,21 +30,22 @@ TEST(ReportContent, ExchangeSortLeavesEqualSharesInItsOwnOrder) {
 
 TEST(ReportContent, CategoryListStopsAtTheFirstShareNotAboveZero) {
     BasinState s = ReportBasin({}, {});
-    s.CategoryShares.Share(1, 1) = 5;
-    s.CategoryShares.Share(1, 2) = 5;
-    s.CategoryShares.Share(1, 3) = 7.125L; // rounded to two decimals, ties to even
-    const std::vector<CategoryEntry> list = CategoryList(s, 1);
+    s.CategoryShares.Share(CoefficientTable::Y, 1) = 5;
+    s.CategoryShares.Share(CoefficientTable::Y, 2) = 5;
+    s.CategoryShares.Share(CoefficientTable::Y, 3) =
+        7.125L; // rounded to two decimals, ties to even
+    const std::vector<CategoryEntry> list = CategoryList(s, CoefficientTable::Y);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].category, 3);
     EXPECT_EQ(list[0].name, "Decomposed limestone and marls - cement rocks");
     EXPECT_EQ(list[0].share, "7.12%");
     EXPECT_EQ(list[1].category, 2);
     EXPECT_EQ(list[2].category, 1);
-    EXPECT_TRUE(CategoryList(s, 3).empty());
+    EXPECT_TRUE(CategoryList(s, CoefficientTable::Phi).empty());
 
     s.Language = SerbianLanguage;
-    s.CategoryShares.Share(3, 10) = 100;
-    const std::vector<CategoryEntry> phi = CategoryList(s, 3);
+    s.CategoryShares.Share(CoefficientTable::Phi, 10) = 100;
+    const std::vector<CategoryEntry> phi = CategoryList(s, CoefficientTable::Phi);
     ASSERT_EQ(phi.size(), 1u);
     EXPECT_EQ(phi[0].name, "Sliv pod šumama i višegodišnjom vegetacijom");
     EXPECT_EQ(phi[0].share, "100%");
@@ -52,9 +53,9 @@ TEST(ReportContent, CategoryListStopsAtTheFirstShareNotAboveZero) {
 
 TEST(ReportContent, LandUseSentenceNamesTheLargestShareAndThenTheOthers) {
     BasinState s = ReportBasin({{Input::Xa, 0.475L}}, {});
-    s.CategoryShares.Share(2, 7) = 50;
-    s.CategoryShares.Share(2, 5) = 25;
-    s.CategoryShares.Share(2, 2) = 25;
+    s.CategoryShares.Share(CoefficientTable::Xa, 7) = 50;
+    s.CategoryShares.Share(CoefficientTable::Xa, 5) = 25;
+    s.CategoryShares.Share(CoefficientTable::Xa, 2) = 25;
     // Xa unrounded in the general format; 2 and 5 tie, and the exchange sort puts 5 first.
     EXPECT_EQ(
         LandUseSentence(s, ", is "),

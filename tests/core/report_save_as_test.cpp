@@ -16,11 +16,11 @@ namespace {
 const QStringList Shares{"60", "", "", "", "40", "", ""};
 
 OfficeStatus ToWord(OfficeSuite& office) {
-    return ExportTableToWordProcessor(office, EnglishLanguage, 2, Shares);
+    return ExportTableToWordProcessor(office, EnglishLanguage, CoefficientTable::Xa, Shares);
 }
 
 OfficeStatus ToSheet(OfficeSuite& office) {
-    return ExportTableToSpreadsheet(office, EnglishLanguage, 2, Shares);
+    return ExportTableToSpreadsheet(office, EnglishLanguage, CoefficientTable::Xa, Shares);
 }
 
 QByteArray Part(const QString& path, const char* name) {

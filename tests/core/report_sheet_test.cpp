@@ -82,9 +82,9 @@ TEST(SheetReport, WithoutCommentsNoDescriptionInterpretationOrListIsWritten) {
     BasinState s =
         ReportBasin({{Input::F, 1}, {Input::Y, 1.234L}, {Input::Xa, 0.456L}, {Input::Phi, 0.4L}},
                     {{Result::Z, 1}}, SerbianLanguage);
-    s.CategoryShares.Share(1, 1) = 100;
-    s.CategoryShares.Share(2, 1) = 100;
-    s.CategoryShares.Share(3, 1) = 100;
+    s.CategoryShares.Share(CoefficientTable::Y, 1) = 100;
+    s.CategoryShares.Share(CoefficientTable::Xa, 1) = 100;
+    s.CategoryShares.Share(CoefficientTable::Phi, 1) = 100;
     const Sheet sheet = Write(s, {true, true, false});
     EXPECT_TRUE(Column(sheet, 2).empty());
     EXPECT_TRUE(Column(sheet, 6).empty());
@@ -129,10 +129,10 @@ TEST(SheetReport, AreasWithoutLengthsOpenWithTheirOwnEmptyRow) {
 TEST(SheetReport, CoefficientListsStartOnTheSymbolRow) {
     BasinState s = ReportBasin({{Input::Y, 1.25L}, {Input::Xa, 0.456L}, {Input::Phi, 0.4L}},
                                {{Result::A, 1}}, SerbianLanguage);
-    s.CategoryShares.Share(2, 7) = 50;
-    s.CategoryShares.Share(2, 5) = 30;
-    s.CategoryShares.Share(2, 1) = 20;
-    s.CategoryShares.Share(3, 10) = 100;
+    s.CategoryShares.Share(CoefficientTable::Xa, 7) = 50;
+    s.CategoryShares.Share(CoefficientTable::Xa, 5) = 30;
+    s.CategoryShares.Share(CoefficientTable::Xa, 1) = 20;
+    s.CategoryShares.Share(CoefficientTable::Phi, 10) = 100;
     const Sheet sheet = Write(s, {true, true, true});
     // Y without shares: Xa takes the next row. Xa's three categories: one empty row after.
     EXPECT_EQ(Column(sheet, 3), (std::map<int, QString>{{6, "Ulazni podaci:"},

@@ -75,10 +75,10 @@ TEST(WordReport, CommentsMakeSentencesAndInterpretResults) {
 
 TEST(WordReport, CoefficientListsAreIndentedAndPunctuated) {
     BasinState s = ReportBasin({{Input::Y, 1.25L}, {Input::Phi, 0.4L}}, {}, SerbianLanguage);
-    s.CategoryShares.Share(1, 5) = 60;
-    s.CategoryShares.Share(1, 1) = 40;
+    s.CategoryShares.Share(CoefficientTable::Y, 5) = 60;
+    s.CategoryShares.Share(CoefficientTable::Y, 1) = 40;
     for (int category = 1; category <= 10; ++category) {
-        s.CategoryShares.Share(3, category) = 10;
+        s.CategoryShares.Share(CoefficientTable::Phi, category) = 10;
     }
     RecordingOffice office;
     Write(office, s, {true, false, true});
@@ -116,8 +116,8 @@ TEST(WordReport, CoefficientWithoutSharesStillSetsAndResetsTheIndent) {
 
 TEST(WordReport, XaWithCommentsIsFollowedByTheLandUseSentence) {
     BasinState s = ReportBasin({{Input::Xa, 0.5L}}, {});
-    s.CategoryShares.Share(2, 6) = 50;
-    s.CategoryShares.Share(2, 5) = 50;
+    s.CategoryShares.Share(CoefficientTable::Xa, 6) = 50;
+    s.CategoryShares.Share(CoefficientTable::Xa, 5) = 50;
     RecordingOffice office;
     Write(office, s, {true, false, true});
     EXPECT_EQ(

@@ -24,11 +24,11 @@ inline BasinSnapshot WorkedExample() {
     b.fRows = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("2"),
                QString()};
     b.returnPeriod = 5; // 100 years
-    b.shares.Share(1, 5) = 100;
-    b.shares.Share(2, 5) = 50;
-    b.shares.Share(2, 6) = 50;
-    b.shares.Share(3, 6) = 50;
-    b.shares.Share(3, 7) = 50;
+    b.shares.Share(CoefficientTable::Y, 5) = 100;
+    b.shares.Share(CoefficientTable::Xa, 5) = 50;
+    b.shares.Share(CoefficientTable::Xa, 6) = 50;
+    b.shares.Share(CoefficientTable::Phi, 6) = 50;
+    b.shares.Share(CoefficientTable::Phi, 7) = 50;
     return b;
 }
 

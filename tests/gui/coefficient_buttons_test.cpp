@@ -79,8 +79,8 @@ private slots:
         auto window = Open(prompter);
         QVERIFY(Click(*window, "editYButton", TypeAndOk({{1, "60"}, {5, "40"}})));
         QCOMPARE(window->Field(Input::Y)->text(), QStringLiteral("1.6"));
-        QCOMPARE(window->State().CategoryShares.Share(1, 1), 60.0L);
-        QCOMPARE(window->State().CategoryShares.Share(1, 5), 40.0L);
+        QCOMPARE(window->State().CategoryShares.Share(CoefficientTable::Y, 1), 60.0L);
+        QCOMPARE(window->State().CategoryShares.Share(CoefficientTable::Y, 5), 40.0L);
         QVERIFY(window->Modified());
         QVERIFY(prompter.questions.isEmpty());
 
@@ -101,8 +101,8 @@ private slots:
             d.reject();
         }));
         QCOMPARE(window->Field(Input::Phi)->text(), QStringLiteral("0.1"));
-        QCOMPARE(window->State().CategoryShares.Share(3, 10), 100.0L);
-        QCOMPARE(window->State().CategoryShares.Share(3, 1), 0.0L);
+        QCOMPARE(window->State().CategoryShares.Share(CoefficientTable::Phi, 10), 100.0L);
+        QCOMPARE(window->State().CategoryShares.Share(CoefficientTable::Phi, 1), 0.0L);
     }
 
     void xaButtonInANewBasinReportsTheEmptyLandUseFields() {
@@ -182,7 +182,7 @@ private slots:
             stayedOpen = d.isVisible();
         }));
         QVERIFY(stayedOpen);
-        QCOMPARE(window->State().CategoryShares.Share(2, 7), 0.0L);
+        QCOMPARE(window->State().CategoryShares.Share(CoefficientTable::Xa, 7), 0.0L);
         QCOMPARE(window->Field(Input::Xa)->text(), QString());
         QCOMPARE(window->Field(Input::fs)->text(), QStringLiteral("0"));
     }

@@ -68,11 +68,11 @@ class CoefficientDialogTest : public QObject {
 private slots:
     void rowsAreLaidOutByTheirLabels() {
         for (const int language : {EnglishLanguage, SerbianLanguage}) {
-            for (CoefficientTable table = 1; table <= 3; ++table) {
+            for (CoefficientTable table : CoefficientTables) {
                 const auto o = Open(table, language);
                 const QString what =
-                    QStringLiteral("table %1, language %2").arg(table).arg(language);
-                QCOMPARE(o->dialog->RowCount(), CategoryCounts[table]);
+                    QStringLiteral("table %1, language %2").arg(TableIndex(table)).arg(language);
+                QCOMPARE(o->dialog->RowCount(), CategoryCount(table));
                 QCOMPARE(o->dialog->windowTitle(), language == SerbianLanguage
                                                        ? QStringLiteral("Unos koeficijenata")
                                                        : QStringLiteral("Coefficient entry"));
@@ -135,7 +135,7 @@ private slots:
     void narrowTableIsWidenedForTheButtonsAndCentred() {
         // The English Xa labels are short: the dialog takes the buttons' width plus 16 for
         // each and the rows move right by half of what was added.
-        const auto o = Open(2);
+        const auto o = Open(CoefficientTable::Xa);
         const int buttons = 4 * 81 + o->Child(QStringLiteral("saveAsButton"))->width() + 5 * 16;
         QCOMPARE(o->dialog->width(), buttons);
         int widest = 0;
@@ -151,14 +151,14 @@ private slots:
 
     void storedSharesShowAndEmptyOnesStayEmpty() {
         CategoryShareTables shares;
-        shares.Share(3, 1) = 12.5L;
-        shares.Share(3, 10) = 87.5L;
-        const auto o = Open(3, EnglishLanguage, shares);
+        shares.Share(CoefficientTable::Phi, 1) = 12.5L;
+        shares.Share(CoefficientTable::Phi, 10) = 87.5L;
+        const auto o = Open(CoefficientTable::Phi, EnglishLanguage, shares);
         QCOMPARE(o->Texts(), (QStringList{"12.5", "", "", "", "", "", "", "", "", "87.5"}));
     }
 
     void enterMovesOnAndNeverClosesEscCancels() {
-        const auto o = Open(2);
+        const auto o = Open(CoefficientTable::Xa);
         for (int row = 1; row <= 7; ++row) {
             QCOMPARE(QApplication::focusWidget(), o->Edit(row));
             QTest::keyClick(o->Edit(row), Qt::Key_Return);
@@ -175,14 +175,14 @@ private slots:
     }
 
     void focusedFieldIsAqua() {
-        const auto o = Open(1);
+        const auto o = Open(CoefficientTable::Y);
         o->Edit(3)->setFocus();
         QCOMPARE(o->Edit(3)->grab().toImage().pixelColor(10, 10), QColor(0, 255, 255));
         QCOMPARE(o->Edit(1)->grab().toImage().pixelColor(10, 10), QColor(Qt::white));
     }
 
     void okRefusesABadPercentageWithTheFocusOnIt() {
-        const auto o = Open(1);
+        const auto o = Open(CoefficientTable::Y);
         o->Type({"60", "", "40 %"});
         o->dialog->StoreShares();
         QVERIFY(o->dialog->isVisible());
@@ -192,7 +192,7 @@ private slots:
     }
 
     void okStoresTheNormalisedShares() {
-        const auto o = Open(1);
+        const auto o = Open(CoefficientTable::Y);
         o->Type({"30", "", "", "", "20"});
         o->prompter.answers = {Answer::Yes};
         o->dialog->StoreShares();
@@ -201,7 +201,7 @@ private slots:
     }
 
     void copyPutsTheTableOnTheClipboard() {
-        const auto o = Open(2);
+        const auto o = Open(CoefficientTable::Xa);
         o->Type({"60", "0", "0", "0", "0", "0", "40"});
         QTest::mouseClick(o->Child<QPushButton>(QStringLiteral("copyButton")), Qt::LeftButton);
         QCOMPARE(
@@ -228,7 +228,7 @@ private slots:
     }
 
     void pasteFillsTheFirstRowsAfterTheCountQuestion() {
-        const auto o = Open(2);
+        const auto o = Open(CoefficientTable::Xa);
         o->Type({"1", "2", "3", "4", "5", "6", "7"});
         QGuiApplication::clipboard()->setText(QStringLiteral("10\r\n20\n70\r\n"));
         o->prompter.answers = {Answer::Yes};
@@ -245,7 +245,7 @@ private slots:
     }
 
     void wordAndExcelExportTheFieldsAsTheyStand() {
-        const auto o = Open(2, SerbianLanguage);
+        const auto o = Open(CoefficientTable::Xa, SerbianLanguage);
         RecordingOffice office;
         o->dialog->SetOffice(&office);
         o->Type({"60", "", "", "", "", "", "40"});
@@ -270,7 +270,7 @@ private slots:
     }
 
     void failedExportIsReportedAndTheCursorRestored() {
-        const auto o = Open(1);
+        const auto o = Open(CoefficientTable::Y);
         RecordingOffice office;
         office.Log().FailCall(1, QStringLiteral("The spreadsheet cannot be started."));
         o->dialog->SetOffice(&office);

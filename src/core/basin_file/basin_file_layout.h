@@ -17,7 +17,6 @@ inline constexpr std::array<InputTag, 6> FieldsBeforeTables{Input::F,  Input::O,
 inline constexpr std::array<InputTag, 15> FieldsAfterTables{
     Input::h0, Input::dh, Input::Hmin, Input::Hmax, Input::SumL, Input::Lm, Input::fp,  Input::fpp,
     Input::fo, Input::fs, Input::ft,   Input::fg,   Input::hb,   Input::t0, Input::Hgod};
-inline constexpr std::array<InputTag, 3> CoefficientFields{Input::Y, Input::Xa, Input::Phi};
 
 QString SaveErrorMessage(int language);
 QString ReadErrorMessage(int language);

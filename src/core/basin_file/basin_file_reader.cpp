@@ -76,8 +76,8 @@ public:
         for (InputTag tag : FieldsAfterTables) {
             ReadField(tag);
         }
-        for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-            const InputTag tag = CoefficientFields[t - 1];
+        for (CoefficientTable t : CoefficientTables) {
+            const InputTag tag = CoefficientField(t);
             ReadField(tag);
             if (required_[tag] && !basin_.fields[tag].isEmpty() && !ReadShares(t)) {
                 return false;
@@ -176,7 +176,7 @@ private:
     }
 
     bool ReadShares(CoefficientTable table) {
-        for (int category = 1; category <= CategoryCounts[table]; ++category) {
+        for (int category = 1; category <= CategoryCount(table); ++category) {
             long double share = 0;
             if (!in_.AtEnd()) {
                 const auto value = TryParseNumberWithSeparator(in_.ReadLine(), u'.');
@@ -188,7 +188,7 @@ private:
                              QStringLiteral("the share of category %1 of the coefficient %2 (a "
                                             "number with \".\" as the decimal separator)"))
                             .arg(category)
-                            .arg(QString::fromUtf8(symbols[table])));
+                            .arg(QString::fromUtf8(symbols[TableIndex(table)])));
                 }
                 share = *value;
             }

@@ -136,7 +136,7 @@ EncodedBasin EncodeBasin(const BasinSnapshot& basin, int language) {
         if (!required[tag] || TrimSpaces(basin.fields[tag]).isEmpty()) {
             return;
         }
-        for (int category = 1; category <= CategoryCounts[coefficients]; ++category) {
+        for (int category = 1; category <= CategoryCount(coefficients); ++category) {
             out.Line(FormatGeneral(basin.shares.Share(coefficients, category), 15, u'.'));
         }
     };
@@ -149,9 +149,9 @@ EncodedBasin EncodeBasin(const BasinSnapshot& basin, int language) {
     for (InputTag tag : FieldsAfterTables) {
         field(tag);
     }
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        field(CoefficientFields[t - 1]);
-        shares(CoefficientFields[t - 1], t);
+    for (CoefficientTable t : CoefficientTables) {
+        field(CoefficientField(t));
+        shares(CoefficientField(t), t);
     }
     const bool chosen = basin.returnPeriod >= 0 && basin.returnPeriod < ReturnPeriodCount;
     out.Line(chosen ? QString::number(ReturnPeriods[basin.returnPeriod]) : QString());

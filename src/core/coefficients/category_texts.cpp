@@ -67,10 +67,11 @@ const std::array<TableTexts, CoefficientTableCount + 1> Texts{{
 } // namespace
 
 QString CategoryText(int language, CoefficientTable table, int row) {
-    if (table < 1 || table > CoefficientTableCount || row < 1 || row > CategoryCounts[table]) {
+    if (TableIndex(table) < 1 || TableIndex(table) > CoefficientTableCount || row < 1 ||
+        row > CategoryCount(table)) {
         return QString();
     }
-    const CategoryPair& pair = Texts[table][row - 1];
+    const CategoryPair& pair = Texts[TableIndex(table)][row - 1];
     return PickText(language, QString::fromUtf16(pair.serbian), QString::fromUtf16(pair.english));
 }
 

@@ -6,7 +6,7 @@
 
 namespace korbal {
 
-// The category of coefficient table 1..3, row 1..CategoryCounts[table], as the coefficient
+// The category of coefficient table 1..3, row 1..CategoryCount(table), as the coefficient
 // dialog and its exports name it: with its diacritics and its closing colon.
 QString CategoryText(int language, CoefficientTable table, int row);
 

@@ -110,7 +110,7 @@ PercentageEntryOutcome AcceptPercentages(CoefficientTable table, const QStringLi
     }
     PercentageEntryOutcome outcome;
     outcome.shares = NormaliseToHundredths(values, sum);
-    if (table == 2 && outcome.shares.size() == 7) {
+    if (table == CoefficientTable::Xa && outcome.shares.size() == 7) {
         const auto& p = outcome.shares;
         // Each question is asked only where the rows and the field disagree; one not asked
         // leaves its field alone.

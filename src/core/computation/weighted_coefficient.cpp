@@ -4,9 +4,9 @@ namespace korbal {
 
 long double WeightedCoefficient(const CategoryShareTables& shares, CoefficientTable table) {
     long double sum = 0;
-    for (int category = 1; category <= CategoryCounts[table]; ++category) {
+    for (int category = 1; category <= CategoryCount(table); ++category) {
         sum += shares.Share(table, category) / 100 *
-               static_cast<long double>(CoefficientValues[table][category]);
+               static_cast<long double>(CoefficientValues[TableIndex(table)][category]);
     }
     return sum;
 }

@@ -5,8 +5,8 @@
 namespace korbal {
 
 CategoryShareTables::CategoryShareTables() {
-    for (CoefficientTable t = 1; t <= CoefficientTableCount; ++t) {
-        tables[t].assign(CategoryCounts[t], 0.0L);
+    for (CoefficientTable t : CoefficientTables) {
+        tables[TableIndex(t)].assign(CategoryCount(t), 0.0L);
     }
 }
 

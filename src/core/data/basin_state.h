@@ -24,9 +24,11 @@ struct CategoryShareTables {
 
     CategoryShareTables();
     void Clear(); // every share 0, lengths kept
-    long double& Share(CoefficientTable table, int category) { return tables[table][category - 1]; }
+    long double& Share(CoefficientTable table, int category) {
+        return tables[TableIndex(table)][category - 1];
+    }
     long double Share(CoefficientTable table, int category) const {
-        return tables[table][category - 1];
+        return tables[TableIndex(table)][category - 1];
     }
     bool operator==(const CategoryShareTables&) const = default;
 };

@@ -18,6 +18,9 @@ extern const std::array<QString, ResultCount + 1> ResultKeys;
 extern const std::array<QString, InputCount + 1> InputSymbols;
 
 inline constexpr std::array<int, CoefficientTableCount + 1> CategoryCounts{0, 10, 7, 10};
+constexpr int CategoryCount(CoefficientTable table) {
+    return CategoryCounts[TableIndex(table)];
+}
 // By table (1..3) and category (1..10); table 2 uses categories 1..7 only.
 extern const std::array<std::array<double, 11>, CoefficientTableCount + 1> CoefficientValues;
 

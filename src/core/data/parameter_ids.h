@@ -6,12 +6,19 @@ namespace korbal {
 using InputTag = int;
 // Result indices 1..22, also the order of output check boxes, file keys and printed results.
 using ResultIndex = int;
-// Coefficient tables: 1 Y, 2 Xa, 3 phi.
-using CoefficientTable = int;
 
 inline constexpr int InputCount = 27;
 inline constexpr int ResultCount = 22;
 inline constexpr int CoefficientTableCount = 3;
+
+// The three erosion-coefficient tables; the numbers are the order of the tables in basin files
+// and the index of per-table arrays.
+enum class CoefficientTable { Y = 1, Xa = 2, Phi = 3 };
+inline constexpr CoefficientTable CoefficientTables[] = {CoefficientTable::Y, CoefficientTable::Xa,
+                                                         CoefficientTable::Phi};
+constexpr int TableIndex(CoefficientTable table) {
+    return static_cast<int>(table);
+}
 
 namespace Input {
 enum : InputTag {
@@ -71,5 +78,13 @@ enum : ResultIndex {
     GgodKm2,
 };
 } // namespace Result
+
+// The field that holds a table's coefficient (Y, Xa or phi), and back.
+constexpr InputTag CoefficientField(CoefficientTable table) {
+    return Input::Y + TableIndex(table) - 1;
+}
+constexpr CoefficientTable TableOfCoefficientField(InputTag coefficientField) {
+    return static_cast<CoefficientTable>(coefficientField - Input::Y + 1);
+}
 
 } // namespace korbal

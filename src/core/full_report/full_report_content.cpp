@@ -234,7 +234,7 @@ private:
                 Series();
             }
             if (group.tags.front() == Input::Y) {
-                for (CoefficientTable c = 1; c <= CoefficientTableCount; ++c) {
+                for (CoefficientTable c : CoefficientTables) {
                     Shares(c);
                 }
             }
@@ -285,7 +285,9 @@ private:
     }
 
     void Shares(CoefficientTable c) {
-        const InputTag tag = c == 1 ? Input::Y : c == 2 ? Input::Xa : Input::Phi;
+        const InputTag tag = c == CoefficientTable::Y    ? Input::Y
+                             : c == CoefficientTable::Xa ? Input::Xa
+                                                         : Input::Phi;
         if (!InputAvailable(s_, tag)) {
             return;
         }
@@ -299,7 +301,7 @@ private:
         table.header = {Plain(t_(u"Kat.", u"Cat.")), Plain(t_(u"Kategorija", u"Category")),
                         Joined({Plain(t_(u"Vrijednost ", u"Value ")), symbol}),
                         Plain(t_(u"Udio", u"Share"))};
-        for (int category = 1; category <= CategoryCounts[c]; ++category) {
+        for (int category = 1; category <= CategoryCount(c); ++category) {
             const long double share = s_.CategoryShares.Share(c, category);
             if (!(share > 0)) {
                 continue;
@@ -309,7 +311,7 @@ private:
                 name[0] = UpCase1250(name[0]);
             }
             table.rows.push_back({Plain(QString::number(category)), Plain(name),
-                                  Plain(FormatGeneral(CoefficientValues[c][category])),
+                                  Plain(FormatGeneral(CoefficientValues[TableIndex(c)][category])),
                                   Plain(FormatGeneralRounded(share) + u'%')});
         }
         if (table.rows.empty()) {

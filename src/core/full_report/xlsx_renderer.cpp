@@ -288,22 +288,24 @@ private:
             }
         }
         // Category shares of the three coefficients.
-        for (CoefficientTable c = 1; c <= CoefficientTableCount; ++c) {
-            const InputTag tag = c == 1 ? Input::Y : c == 2 ? Input::Xa : Input::Phi;
+        for (CoefficientTable c : CoefficientTables) {
+            const InputTag tag = c == CoefficientTable::Y    ? Input::Y
+                                 : c == CoefficientTable::Xa ? Input::Xa
+                                                             : Input::Phi;
             if (!InputAvailable(s_, tag)) {
                 continue;
             }
             ++row;
-            const QString symbol = c == 1   ? QStringLiteral("Y")
-                                   : c == 2 ? QStringLiteral("Xa")
-                                            : QStringLiteral("φ");
+            const QString symbol = c == CoefficientTable::Y    ? QStringLiteral("Y")
+                                   : c == CoefficientTable::Xa ? QStringLiteral("Xa")
+                                                               : QStringLiteral("φ");
             sheet.Text(row++, 0, t_(u"Udjeli kategorija za ", u"Category shares for ") + symbol,
                        bold_);
             HeaderRow(sheet, row++,
                       {QString(), t_(u"Kat.", u"Cat."), t_(u"Kategorija", u"Category"),
                        t_(u"Vrijednost", u"Value"), t_(u"Udio (%)", u"Share (%)")});
             bool any = false;
-            for (int category = 1; category <= CategoryCounts[c]; ++category) {
+            for (int category = 1; category <= CategoryCount(c); ++category) {
                 const long double share = s_.CategoryShares.Share(c, category);
                 if (!(share > 0)) {
                     continue;
@@ -315,7 +317,7 @@ private:
                 }
                 sheet.Number(row, 1, category, nullptr, 3);
                 sheet.Text(row, 2, categoryName, wrap_);
-                sheet.Number(row, 3, CoefficientValues[c][category], nullptr, 4);
+                sheet.Number(row, 3, CoefficientValues[TableIndex(c)][category], nullptr, 4);
                 sheet.Number(row, 4, share, nullptr, FormatGeneral(share).size());
                 ++row;
             }

@@ -25,7 +25,7 @@ std::vector<int> SortedCategories(const std::vector<long double>& shares) {
 }
 
 std::vector<CategoryEntry> CategoryList(const BasinState& state, CoefficientTable table) {
-    const std::vector<long double>& shares = state.CategoryShares.tables[table];
+    const std::vector<long double>& shares = state.CategoryShares.tables[TableIndex(table)];
     std::vector<CategoryEntry> entries;
     for (int category : SortedCategories(shares)) {
         const long double share = shares[category - 1];

@@ -61,9 +61,9 @@ const std::array<Name, 10> ErosionProcesses{{
 } // namespace
 
 QString ReportCategoryName(CoefficientTable table, int category, int language) {
-    const Name& name = table == 1   ? SoilTypes.at(category - 1)
-                       : table == 2 ? LandUses.at(category - 1)
-                                    : ErosionProcesses.at(category - 1);
+    const Name& name = table == CoefficientTable::Y    ? SoilTypes.at(category - 1)
+                       : table == CoefficientTable::Xa ? LandUses.at(category - 1)
+                                                       : ErosionProcesses.at(category - 1);
     return PickText(language, QString::fromUtf16(name.serbian), QString::fromUtf16(name.english));
 }
 

@@ -9,11 +9,12 @@ namespace korbal {
 
 TextRuns LandUseSentence(const BasinState& state, const QString& separator) {
     const int language = state.Language;
-    const std::vector<long double>& shares = state.CategoryShares.tables[2];
+    const std::vector<long double>& shares =
+        state.CategoryShares.tables[TableIndex(CoefficientTable::Xa)];
     const std::vector<int> order = SortedCategories(shares);
     const auto share = [&](size_t position) { return shares[order[position] - 1]; };
     const auto name = [&](size_t position) {
-        return ReportCategoryName(2, order[position], language);
+        return ReportCategoryName(CoefficientTable::Xa, order[position], language);
     };
 
     QString rest = separator + FormatGeneral(state.InputValues[Input::Xa]) + QStringLiteral(") ") +

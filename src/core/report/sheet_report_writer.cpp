@@ -181,10 +181,10 @@ void SheetReport::Coefficient(const InputItem& item) {
         Cell(row_, DescriptionColumn, InputDescription(item.tag, state_.Language));
         Cell(row_, SymbolColumn, item.sheetSymbol);
         Cell(row_, ValueColumn, valueText);
-        const CoefficientTable table = item.tag - Input::Y + 1;
+        const CoefficientTable table = TableOfCoefficientField(item.tag);
         for (const CategoryEntry& entry : CategoryList(state_, table)) {
             QString name = entry.name;
-            if (table == 2 && !name.isEmpty()) {
+            if (table == CoefficientTable::Xa && !name.isEmpty()) {
                 name[0] = UpCase1250(name[0]);
             }
             Cell(row_, TextColumn, name);

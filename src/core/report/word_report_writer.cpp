@@ -121,10 +121,10 @@ void WordReport::Input(const InputItem& item) {
     type_.Runs(item.wordUnit);
     switch (item.tag) {
     case Input::Y:
-        CategoryList(1);
+        CategoryList(CoefficientTable::Y);
         break;
     case Input::Phi:
-        CategoryList(3);
+        CategoryList(CoefficientTable::Phi);
         break;
     case Input::Xa:
         if (options_.comments) {

@@ -110,7 +110,7 @@ void CoefficientDialog::BuildForm(const CategoryShareTables& shares) {
     if (language_ == SerbianLanguage) {
         cancelButton_->setText(QStringLiteral("Poništi"));
     }
-    const int rows = CategoryCounts[table_];
+    const int rows = CategoryCount(table_);
     int widest = 0;
     for (int row = 1; row <= rows; ++row) {
         auto* label = new QLabel(CategoryLabel(language_, table_, row), this);

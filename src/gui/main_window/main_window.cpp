@@ -205,9 +205,12 @@ void MainWindow::ConnectFields() {
     connect(ui_->saveButton, &QPushButton::clicked, this, &MainWindow::SaveBasin);
     connect(ui_->settingsButton, &QPushButton::clicked, this, &MainWindow::OpenSettings);
     connect(ui_->resultsButton, &QPushButton::clicked, this, &MainWindow::RunResults);
-    connect(ui_->editYButton, &QPushButton::clicked, this, &MainWindow::EditYCoefficient);
-    connect(ui_->editXaButton, &QPushButton::clicked, this, &MainWindow::EditXaCoefficient);
-    connect(ui_->editPhiButton, &QPushButton::clicked, this, &MainWindow::EditPhiCoefficient);
+    connect(ui_->editYButton, &QPushButton::clicked, this,
+            [this] { EditErosionCoefficient(CoefficientTable::Y); });
+    connect(ui_->editXaButton, &QPushButton::clicked, this,
+            [this] { EditErosionCoefficient(CoefficientTable::Xa); });
+    connect(ui_->editPhiButton, &QPushButton::clicked, this,
+            [this] { EditErosionCoefficient(CoefficientTable::Phi); });
     connect(ui_->exitButton, &QPushButton::clicked, this, &QWidget::close);
     keys_ = new MainWindowKeys(this, ui_->yearField,
                                {[this] { NewBasin(); }, [this] { OpenBasin(); },
@@ -475,14 +478,19 @@ void MainWindow::SaveBasin() {
     FinishFileCommand(outcome);
 }
 
-void MainWindow::EditYCoefficient() {
+void MainWindow::EditErosionCoefficient(CoefficientTable table) {
+    if (table == CoefficientTable::Xa) {
+        EditLandUseCoefficient();
+        return;
+    }
     LandUseExchange unused;
-    if (EditCoefficientShares(1, unused)) {
-        WriteCoefficient(1);
+    if (EditCoefficientShares(table, unused)) {
+        WriteCoefficient(table);
     }
 }
 
-void MainWindow::EditXaCoefficient() {
+// Xa's dialog also reads and rewrites fs, ft and fg, so they must be readable first.
+void MainWindow::EditLandUseCoefficient() {
     std::array<std::optional<QString>, 3> texts;
     const InputTag landUse[] = {Input::fs, Input::ft, Input::fg};
     for (int i = 0; i < 3; ++i) {
@@ -497,7 +505,7 @@ void MainWindow::EditXaCoefficient() {
         return;
     }
     LandUseExchange exchange = read.exchange;
-    if (!EditCoefficientShares(2, exchange)) {
+    if (!EditCoefficientShares(CoefficientTable::Xa, exchange)) {
         return;
     }
     const long double values[] = {exchange.fs, exchange.ft, exchange.fg};
@@ -506,14 +514,7 @@ void MainWindow::EditXaCoefficient() {
             WriteField(landUse[i], FormatFixed(values[i], 5, 12));
         }
     }
-    WriteCoefficient(2);
-}
-
-void MainWindow::EditPhiCoefficient() {
-    LandUseExchange unused;
-    if (EditCoefficientShares(3, unused)) {
-        WriteCoefficient(3);
-    }
+    WriteCoefficient(CoefficientTable::Xa);
 }
 
 bool MainWindow::EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange) {
@@ -531,7 +532,7 @@ bool MainWindow::EditCoefficientShares(CoefficientTable table, LandUseExchange& 
 }
 
 void MainWindow::WriteCoefficient(CoefficientTable table) {
-    WriteField(Input::Y + table - 1,
+    WriteField(CoefficientField(table),
                FormatGeneral(WeightedCoefficient(state_.CategoryShares, table)));
 }
 

@@ -65,10 +65,8 @@ public:
     void RunResults();
     void OpenBasin();
     void SaveBasin();
-    // The ellipsis buttons beside Y, Xa and phi: the coefficient dialog for table 1, 2 or 3.
-    void EditYCoefficient();
-    void EditXaCoefficient();
-    void EditPhiCoefficient();
+    // The ellipsis buttons beside Y, Xa and phi: the coefficient dialog for that table.
+    void EditErosionCoefficient(CoefficientTable table);
     // "From DEM...": the derivation dialog; OK writes the chosen values as typing would.
     void FromDem();
     void ApplyDerivedTexts(const DerivedTexts& texts);
@@ -82,6 +80,7 @@ private:
     void SetUpLooks();
     void ShowFocus(QWidget* old, QWidget* now);
     void MarkModified();
+    void EditLandUseCoefficient();
     bool EditCoefficientShares(CoefficientTable table, LandUseExchange& exchange);
     void WriteCoefficient(CoefficientTable table);
     // A field the program writes shows the start of its text, as a loaded one does.
