@@ -26,7 +26,7 @@ void* operator new(std::size_t size) {
         throw std::bad_alloc();
     }
     *reinterpret_cast<std::size_t*>(block) = size;
-    const long long live = liveBytes += (long long)size;
+    const long long live = liveBytes += static_cast<long long>(size);
     long long peak = peakBytes.load();
     while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
     }
@@ -109,7 +109,7 @@ QString MapFile(long long vertices) {
 long long VertexCount(const PlotterDrawing& drawing) {
     long long n = 0;
     for (const TLinija& line : drawing.Lines) {
-        n += (long long)line.Points.size();
+        n += static_cast<long long>(line.Points.size());
     }
     return n;
 }

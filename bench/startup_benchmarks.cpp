@@ -3,8 +3,8 @@
 // it costs both the same), timed from its start until the window has painted once. The two are
 // started in turn, so a busy machine weighs on both alike; the ratio of their medians is the
 // figure that counts.
-#include "main_window/main_window.h"
 #include "main_window/korbal_application.h"
+#include "main_window/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,5 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/compiler-cache.sh
 build_dir=${KORBAL_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORBAL_BUILD_BENCHMARKS=ON "$@" >/dev/null
+# KORBAL_WARNINGS_AS_ERRORS=ON in the environment (scripts/test.sh sets it) fails on any warning.
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORBAL_BUILD_BENCHMARKS=ON \
+    ${KORBAL_WARNINGS_AS_ERRORS:+-DKORBAL_WARNINGS_AS_ERRORS=$KORBAL_WARNINGS_AS_ERRORS} "$@" >/dev/null
 cmake --build "$build_dir"

@@ -19,6 +19,8 @@ packages+=(desktop-file-utils appstream shared-mime-info man-db xdg-utils libxml
     libglib2.0-bin dpkg-dev lintian)
 # clang's libFuzzer and sanitizer runtimes for fuzz/run.sh; llvm for symbolized reports.
 packages+=(clang libclang-rt-14-dev llvm)
+# scripts/check-format.sh and scripts/tidy.py.
+packages+=(clang-format clang-tidy)
 # A virtual display for the start-up benchmark, which times real windows.
 packages+=(xvfb xauth)
 

@@ -3,8 +3,8 @@
 
 #include "data/decimal_separator.h"
 #include "files/private_folder.h"
-#include "main_window/main_window.h"
 #include "main_window/korbal_application.h"
+#include "main_window/main_window.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -80,8 +80,7 @@ int main(int argc, char* argv[]) {
     // Documents shown in earlier runs are no longer open in any office suite after a day.
     korbal::RemoveFilesOlderThan(korbal::ShownDocumentsFolder(),
                                  QDateTime::currentDateTime().addDays(-1));
-    korbal::MainWindow window(
-        {files.basin, QCoreApplication::applicationDirPath(), files.drawing});
+    korbal::MainWindow window({files.basin, QCoreApplication::applicationDirPath(), files.drawing});
     window.show();
     return application.exec();
 }

@@ -26,8 +26,7 @@ TEST(BasinFileCodePage, EveryByteComesBackAsItWas) {
 TEST(BasinFileCodePage, SerbianLettersAndSymbols) {
     EXPECT_EQ(EncodeCodePage1250(QStringLiteral("šđčćž ŠĐČĆŽ °µ€")),
               QByteArray("\x9A\xF0\xE8\xE6\x9E \x8A\xD0\xC8\xC6\x8E \xB0\xB5\x80"));
-    EXPECT_EQ(DecodeCodePage1250(QByteArray("\xBE\xB9\xA3\xB3\x9F\xFF")),
-              QStringLiteral("ľąŁłź˙"));
+    EXPECT_EQ(DecodeCodePage1250(QByteArray("\xBE\xB9\xA3\xB3\x9F\xFF")), QStringLiteral("ľąŁłź˙"));
 }
 
 TEST(BasinFileCodePage, CharactersOutsideTheCodePageAreRefused) {

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "l1\r\n", {"7", "l1", ""}, {"", "", "", ""}},
         EditCase{"OnlyCrLfAndLfBreakALine", kEmptyLiz, kEmptyF, Liz, 0, "a\rb",
                  {"a\rb", ""}, {"", "", ""}}),
-    [](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EditCase>& testInfo) { return testInfo.param.name; });
 // clang-format on
 
 TEST(ContourTables, StartsAndResetsAtTheMinimumShape) {

@@ -24,13 +24,13 @@ protected:
     void Convert(const QString& filter, const QStringList& files) {
         QProcess process;
         process.setWorkingDirectory(dir_.path());
-        process.start(soffice_, QStringList{QStringLiteral("--headless"),
-                                            QStringLiteral("--norestore"),
-                                            QStringLiteral("-env:UserInstallation=file://") +
-                                                dir_.filePath(QStringLiteral("profile")),
-                                            QStringLiteral("--convert-to"), filter,
-                                            QStringLiteral("--outdir"), dir_.path()} +
-                                    files);
+        process.start(soffice_,
+                      QStringList{QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                  QStringLiteral("-env:UserInstallation=file://") +
+                                      dir_.filePath(QStringLiteral("profile")),
+                                  QStringLiteral("--convert-to"), filter,
+                                  QStringLiteral("--outdir"), dir_.path()} +
+                          files);
         ASSERT_TRUE(process.waitForFinished(180000)) << "soffice did not finish";
         ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     }

@@ -26,8 +26,9 @@ std::vector<CentrePoint> EveryScanLineAgainstEveryEdge(const std::vector<Drawing
     }
     std::vector<CentrePoint> centre;
     for (int l = 0; l < 40; ++l) {
-        const long long y = std::llrintl(l / 39.0L * (ymax - ymin - 2)) + (long long)ymin + 1;
-        long long left = (long long)xmax, right = (long long)xmin;
+        const long long y =
+            std::llrintl(l / 39.0L * (ymax - ymin - 2)) + static_cast<long long>(ymin) + 1;
+        long long left = static_cast<long long>(xmax), right = static_cast<long long>(xmin);
         for (std::size_t k = 1; k < p.size(); ++k) {
             const long double x0 = p[k - 1].x, y0 = p[k - 1].y, x1 = p[k].x, y1 = p[k].y;
             const long double d1 = y - y0, d2 = y - y1;
@@ -36,13 +37,13 @@ std::vector<CentrePoint> EveryScanLineAgainstEveryEdge(const std::vector<Drawing
             }
             std::vector<long long> xs;
             if (d1 == 0 && d2 == 0) {
-                xs = {(long long)x0, (long long)x1};
+                xs = {static_cast<long long>(x0), static_cast<long long>(x1)};
             } else if (d1 == 0) {
-                xs = {(long long)x0};
+                xs = {static_cast<long long>(x0)};
             } else if (d2 == 0) {
-                xs = {(long long)x1};
+                xs = {static_cast<long long>(x1)};
             } else {
-                xs = {std::llrintl((x1 - x0) / (y1 - y0) * (y - y0)) + (long long)x0};
+                xs = {std::llrintl((x1 - x0) / (y1 - y0) * (y - y0)) + static_cast<long long>(x0)};
             }
             for (long long x : xs) {
                 left = std::min(left, x);

@@ -15,7 +15,9 @@ constexpr QRgb Aqua = qRgb(0, 255, 255);
 constexpr QRgb Yellow = qRgb(255, 255, 0);
 constexpr QRgb Lime = qRgb(0, 255, 0);
 
-QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
+QRgb Pixel(const QImage& image, int x, int y) {
+    return image.pixel(x, y) | 0xFF000000u;
+}
 
 TEST(PlotterPainter, WideDrawingIsScaledByItsWidth) {
     const PlotterDrawing d = ReadPlotterText(PlotterLines({"PU0 0;", "PD758 200;"})).drawing;
@@ -70,11 +72,11 @@ TEST(PlotterPainter, DrawingWithoutWidthOrHeightTakesTheOtherScale) {
 TEST(PlotterPainter, SelectionLiesAboveTheReferenceAndLaterLinesAboveTheCentreLine) {
     // Scale 1: (x, y) lands on (10 + x, 290 - y).
     const PlotterDrawing d =
-        ReadPlotterText(PlotterLines({"PU0 0;", "PD379 0;", "PD379 279;",           // reference
-                                      "PU100 150;", "PD300 150;",                    // before
-                                      "PU150 100;", "PD250 100;", "PD250 200;",      // object
-                                      "PD150 200;", "PD150 100;", "PU100 180;",
-                                      "PD300 180;"}))                                // after
+        ReadPlotterText(
+            PlotterLines({"PU0 0;", "PD379 0;", "PD379 279;",                       // reference
+                          "PU100 150;", "PD300 150;",                               // before
+                          "PU150 100;", "PD250 100;", "PD250 200;",                 // object
+                          "PD150 200;", "PD150 100;", "PU100 180;", "PD300 180;"})) // after
             .drawing;
     ASSERT_EQ(d.Count(), 4);
     const DrawingPainter painter(d);

@@ -31,15 +31,21 @@ TEST_P(PlotterSelection, ScalesByTheTypedReferenceLength) {
         const char* centre;
     };
     const Row rows[] = {
-        {"2", "5.00000", "0.64000", "1.20000"},  {"2,0", "5.00000", "0.64000", "1.20000"},
-        {"2.0", "5.00000", "0.64000", "1.20000"}, {" 2 ", "5.00000", "0.64000", "1.20000"},
-        {"2 km", "", "", ""},                     {"0", "0.00000", "0.00000", "0.00000"},
-        {"-2", "-5.00000", "0.64000", "-1.20000"}, {"", "", "", ""},
-        {"   ", "", "", ""}, {"1e4900", "2.5E4900", "", "6E4899"}, // the area is beyond range
+        {"2", "5.00000", "0.64000", "1.20000"},
+        {"2,0", "5.00000", "0.64000", "1.20000"},
+        {"2.0", "5.00000", "0.64000", "1.20000"},
+        {" 2 ", "5.00000", "0.64000", "1.20000"},
+        {"2 km", "", "", ""},
+        {"0", "0.00000", "0.00000", "0.00000"},
+        {"-2", "-5.00000", "0.64000", "-1.20000"},
+        {"", "", "", ""},
+        {"   ", "", "", ""},
+        {"1e4900", "2.5E4900", "", "6E4899"}, // the area is beyond range
     };
     const PlotterDrawing d = ReferenceAndObject();
     for (const Row& row : rows) {
-        const SelectionTexts texts = MeasureSelection(d, 1, 2, true, QString::fromLatin1(row.typed));
+        const SelectionTexts texts =
+            MeasureSelection(d, 1, 2, true, QString::fromLatin1(row.typed));
         EXPECT_EQ(texts.length, Local(row.length)) << row.typed;
         EXPECT_EQ(texts.area, Local(row.area)) << row.typed;
         EXPECT_EQ(texts.centreLength, Local(row.centre)) << row.typed;

@@ -426,7 +426,7 @@ TEST(MonteCarlo, DrawsThatCannotBeComputedAreCountedNotDropped) {
 
 class CancelAt : public Progress {
 public:
-    explicit CancelAt(int reports) : left_(reports) {}
+    explicit CancelAt(int reportsBeforeCancel) : left_(reportsBeforeCancel) {}
     bool Report(double fraction, const QString&) override {
         EXPECT_GE(fraction, last_);
         EXPECT_LE(fraction, 1.0);

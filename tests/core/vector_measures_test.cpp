@@ -34,9 +34,10 @@ std::vector<VectorPoint> CentreByTheRule(const std::vector<VectorPoint>& ring,
                 xs.push_back(b.x);
             }
             if (a.y != y && b.y != y) {
-                xs.push_back((long double)a.x + ((long double)b.x - a.x) /
-                                                    ((long double)b.y - a.y) *
-                                                    ((long double)y - a.y));
+                xs.push_back(static_cast<long double>(a.x) +
+                             (static_cast<long double>(b.x) - a.x) /
+                                 (static_cast<long double>(b.y) - a.y) *
+                                 (static_cast<long double>(y) - a.y));
             }
             for (const long double x : xs) {
                 left = std::min(left, x);

@@ -8,7 +8,6 @@
 
 using namespace korbal;
 
-
 class ConfirmationDialogTest : public QObject {
     Q_OBJECT
 

@@ -95,8 +95,8 @@ public:
 
     QStringList AskOpenFiles(const FileRequest& request) override {
         fileRequests.push_back(request);
-        const Step* step = Take(Step::Kind::OpenFiles,
-                                "open-files dialog \"" + request.title.toStdString() + '"');
+        const Step* step =
+            Take(Step::Kind::OpenFiles, "open-files dialog \"" + request.title.toStdString() + '"');
         return step != nullptr ? step->paths : QStringList();
     }
 

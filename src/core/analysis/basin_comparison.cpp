@@ -342,11 +342,11 @@ ResultsRun CompareFiles(const CompareRequest& request) {
         ComputeBasinFile(request.beforePath, language, request.answerYes, before);
     // Either file may be the one refused: say which.
     const auto named = [](const ResultsRun& failed, const QString& path) {
-        ResultsRun run = failed;
-        if (!run.standardError.startsWith(path + u':')) {
-            run.standardError = path + QStringLiteral(": ") + run.standardError;
+        ResultsRun labelled = failed;
+        if (!labelled.standardError.startsWith(path + u':')) {
+            labelled.standardError = path + QStringLiteral(": ") + labelled.standardError;
         }
-        return run;
+        return labelled;
     };
     if (first.exitCode != 0) {
         return named(first, request.beforePath);

@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype BlockSize = 64 * 1024;
+    static constexpr qsizetype BlockSize = qsizetype{64} * 1024;
 
     void Flush() {
         if (error_.isEmpty() && !pending_.isEmpty() && device_.write(pending_) != pending_.size()) {
@@ -334,7 +334,7 @@ QString TableNumberText(const TableNumber& number) {
     if (texts.size() >= Remembered) {
         texts.clear();
     }
-    const QString text = FormatTableNumber(number);
+    QString text = FormatTableNumber(number);
     texts.emplace(key, text);
     return text;
 }

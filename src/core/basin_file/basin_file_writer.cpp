@@ -130,14 +130,14 @@ EncodedBasin EncodeBasin(const BasinSnapshot& basin, int language) {
                          .arg(row + 1));
         }
     };
-    const auto shares = [&](InputTag tag, CoefficientTable table) {
+    const auto shares = [&](InputTag tag, CoefficientTable coefficients) {
         // Shares follow only a coefficient that holds a value, and the reader decides that
         // from the stored (trimmed) text: test the same text here.
         if (!required[tag] || TrimSpaces(basin.fields[tag]).isEmpty()) {
             return;
         }
-        for (int category = 1; category <= CategoryCount(table); ++category) {
-            out.Line(FormatGeneral(basin.shares.Share(table, category), 15, u'.'));
+        for (int category = 1; category <= CategoryCount(coefficients); ++category) {
+            out.Line(FormatGeneral(basin.shares.Share(coefficients, category), 15, u'.'));
         }
     };
 

@@ -8,7 +8,9 @@ bool HasTextField(InputTag tag) {
     return tag >= Input::F && tag <= InputCount && tag != Input::Up;
 }
 
-Flags27 BasinSnapshot::RequiredInputs() const { return DeriveRequiredInputs(selectedOutputs); }
+Flags27 BasinSnapshot::RequiredInputs() const {
+    return DeriveRequiredInputs(selectedOutputs);
+}
 
 void BasinSnapshot::ClearNotRequired() {
     const Flags27 required = RequiredInputs();

@@ -14,9 +14,9 @@ struct BasinSnapshot {
     QString name;
     QString year;
     std::array<QString, InputCount + 1> fields;
-    QStringList lizRows{QString()};           // the last row is the empty entry row
+    QStringList lizRows{QString()};          // the last row is the empty entry row
     QStringList fRows{QString(), QString()}; // always one row more than the Liz table
-    int returnPeriod = -1;                    // position in ReturnPeriods, -1 when none chosen
+    int returnPeriod = -1;                   // position in ReturnPeriods, -1 when none chosen
     Flags22 selectedOutputs = AllOutputsSelected();
     CategoryShareTables shares;
 

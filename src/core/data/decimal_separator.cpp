@@ -8,7 +8,9 @@ namespace {
 QChar currentSeparator = u'.';
 }
 
-QChar DecimalSeparator() { return currentSeparator; }
+QChar DecimalSeparator() {
+    return currentSeparator;
+}
 
 void SetDecimalSeparator(QChar separator) {
     currentSeparator = separator == u',' ? QChar(u',') : QChar(u'.');

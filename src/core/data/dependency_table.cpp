@@ -4,7 +4,9 @@
 
 namespace korbal {
 
-DependencyTable::DependencyTable() { BuildDependencies(); }
+DependencyTable::DependencyTable() {
+    BuildDependencies();
+}
 
 void DependencyTable::AddDependency(ResultIndex result, InputTag tag) {
     lists_[result].push_back(tag);

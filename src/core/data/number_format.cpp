@@ -155,7 +155,9 @@ QString FormatGeneral(long double value, int precision) {
     return FormatGeneral(value, precision, DecimalSeparator());
 }
 
-QString FormatGeneralRounded(long double value) { return FormatGeneral(Round2(value)); }
+QString FormatGeneralRounded(long double value) {
+    return FormatGeneral(Round2(value));
+}
 
 QString FormatFixed(long double value, int decimals, int precision) {
     if (!std::isfinite(value)) {

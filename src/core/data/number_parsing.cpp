@@ -19,7 +19,9 @@ locale_t CLocale() {
     return locale;
 }
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Checks the grammar and, when it holds, returns the number in the C locale's spelling.
 std::optional<std::string> Normalise(const QString& text, QChar separator) {

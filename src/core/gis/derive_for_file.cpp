@@ -24,8 +24,8 @@ long long Units(long double value, int decimals) {
 
 QString UnitsText(long long units, int decimals) {
     const bool negative = units < 0;
-    const unsigned long long a =
-        negative ? 0ULL - (unsigned long long)units : (unsigned long long)units;
+    const unsigned long long a = negative ? 0ULL - static_cast<unsigned long long>(units)
+                                          : static_cast<unsigned long long>(units);
     unsigned long long p = 1;
     for (int k = 0; k < decimals; ++k) {
         p *= 10;
@@ -51,9 +51,9 @@ std::vector<long long> RoundToTotal(const std::vector<long double>& parts, long 
     const long double scale = std::pow(10.0L, decimals);
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const long double exact = parts[k] * scale;
-        units[k] = (long long)std::floor(exact);
+        units[k] = static_cast<long long>(std::floor(exact));
         sum += units[k];
-        rest.push_back({exact - (long double)units[k], k});
+        rest.push_back({exact - static_cast<long double>(units[k]), k});
     }
     std::sort(rest.begin(), rest.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -244,6 +244,8 @@ QByteArray Utf8(const QString& s) {
 
 } // namespace
 
+// One pass over the DEM whose steps share their buffers; still to be split into named steps.
+// NOLINTNEXTLINE(readability-function-size)
 DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
     const Texts tx{request.language};
     DerivedInputs out;
@@ -551,18 +553,18 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
                           tooManySteps = true;
                           return;
                       }
-                      const auto i = (long long)q;
+                      const auto i = static_cast<long long>(q);
                       if (steps.empty()) {
                           firstStep = i;
                           steps.assign(1, 0.0);
                       } else if (i < firstStep) {
-                          if (firstStep - i + (long long)steps.size() > MaxSteps) {
+                          if (firstStep - i + static_cast<long long>(steps.size()) > MaxSteps) {
                               tooManySteps = true;
                               return;
                           }
                           steps.insert(steps.begin(), std::size_t(firstStep - i), 0.0);
                           firstStep = i;
-                      } else if (i - firstStep >= (long long)steps.size()) {
+                      } else if (i - firstStep >= static_cast<long long>(steps.size())) {
                           if (i - firstStep + 1 > MaxSteps) {
                               tooManySteps = true;
                               return;
@@ -639,22 +641,23 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
     std::vector<double> bands(n + 1, 0.0);
     if (counting && !tooManySteps) {
         // The first contour is the anchor plus a whole number of steps.
-        const auto offset = (long long)std::llround((h0 - anchor) / dh);
+        const auto offset = static_cast<long long>(std::llround((h0 - anchor) / dh));
         for (std::size_t j = 0; j < steps.size(); ++j) {
-            const long long band =
-                std::clamp<long long>(firstStep + (long long)j - offset + 1, 0, (long long)n);
-            bands[std::size_t(band)] += steps[j];
+            const long long bandIndex = std::clamp<long long>(
+                firstStep + static_cast<long long>(j) - offset + 1, 0, static_cast<long long>(n));
+            bands[std::size_t(bandIndex)] += steps[j];
         }
     } else {
         const Sweep second =
             sweep(ProgressRange{progress, 0.15, 0.25, tx(u"Povrsine", u"Areas")},
                   [&](int c, int, double w, const float* z, const float*, const float*) {
                       const double v = z[c];
-                      auto k = (long long)std::clamp(std::floor((v - h0) / dh) + 1, 0.0, double(n));
+                      auto k = static_cast<long long>(
+                          std::clamp(std::floor((v - h0) / dh) + 1, 0.0, double(n)));
                       while (k > 0 && v < levels[std::size_t(k - 1)]) {
                           --k;
                       }
-                      while (k < (long long)n && v >= levels[std::size_t(k)]) {
+                      while (k < static_cast<long long>(n) && v >= levels[std::size_t(k)]) {
                           ++k;
                       }
                       bands[std::size_t(k)] += w;
@@ -722,11 +725,12 @@ DerivedInputs DeriveInputs(const DeriveRequest& request, Progress& progress) {
         bandSum += b;
     }
     for (double b : bands) {
-        out.f.push_back((long double)(b / bandSum * areaKm2)); // sums to F, missing cells spread
+        out.f.push_back(
+            static_cast<long double>(b / bandSum * areaKm2)); // sums to F, missing cells spread
     }
     double lizSum = 0;
     for (double length : sink.Lengths()) {
-        out.liz.push_back((long double)(length * km));
+        out.liz.push_back(static_cast<long double>(length * km));
         lizSum += length * km;
     }
     out.contourSlope = dh / 1000 * lizSum / areaKm2 * 100;

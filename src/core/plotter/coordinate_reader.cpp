@@ -166,7 +166,8 @@ std::optional<std::int32_t> ReadInteger(const char* p, const char* end) {
         if (digit < 0) {
             return std::nullopt;
         }
-        magnitude = magnitude >= Overflow ? Overflow : magnitude * (hex ? 16 : 10) + unsigned(digit);
+        magnitude =
+            magnitude >= Overflow ? Overflow : magnitude * (hex ? 16 : 10) + unsigned(digit);
     }
     const std::uint64_t limit = negative ? std::uint64_t(1) << 31 : (std::uint64_t(1) << 31) - 1;
     if (magnitude > limit) {

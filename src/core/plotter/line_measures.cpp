@@ -39,8 +39,8 @@ void Cross(const DrawingPoint& a, const DrawingPoint& b, std::int64_t y, std::in
     } else {
         const long double ax = a.x;
         const long double bx = b.x;
-        widen(Round((bx - ax) / ((long double)by - (long double)ay) *
-                    ((long double)y - (long double)ay)) +
+        widen(Round((bx - ax) / (static_cast<long double>(by) - static_cast<long double>(ay)) *
+                    (static_cast<long double>(y) - static_cast<long double>(ay))) +
               std::int64_t(a.x));
     }
 }
@@ -59,9 +59,9 @@ std::vector<CentrePoint> CentreLine(const std::vector<DrawingPoint>& points) {
     std::array<std::int64_t, CentrePointCount> scan{};
     std::array<std::int64_t, CentrePointCount> left{};
     std::array<std::int64_t, CentrePointCount> right{};
-    const long double span = (long double)(ymax - ymin - 2);
+    const long double span = static_cast<long double>(ymax - ymin - 2);
     for (int l = 0; l < CentrePointCount; ++l) {
-        scan[l] = Round((long double)l / (CentrePointCount - 1) * span) + ymin + 1;
+        scan[l] = Round(static_cast<long double>(l) / (CentrePointCount - 1) * span) + ymin + 1;
         left[l] = xmax;
         right[l] = xmin;
     }
@@ -105,8 +105,8 @@ void MeasureLine(TLinija& line) {
     const std::vector<DrawingPoint>& p = line.Points;
     long double length = 0;
     for (std::size_t k = 1; k < p.size(); ++k) {
-        length += Distance((long double)p[k].x - (long double)p[k - 1].x,
-                           (long double)p[k].y - (long double)p[k - 1].y);
+        length += Distance(static_cast<long double>(p[k].x) - static_cast<long double>(p[k - 1].x),
+                           static_cast<long double>(p[k].y) - static_cast<long double>(p[k - 1].y));
     }
     line.Length = length;
     line.Area = 0;
@@ -114,8 +114,8 @@ void MeasureLine(TLinija& line) {
     if (line.Closed()) {
         long double area = 0;
         for (std::size_t k = 1; k < p.size(); ++k) {
-            area += (long double)p[k - 1].x * (long double)p[k].y -
-                    (long double)p[k].x * (long double)p[k - 1].y;
+            area += static_cast<long double>(p[k - 1].x) * static_cast<long double>(p[k].y) -
+                    static_cast<long double>(p[k].x) * static_cast<long double>(p[k - 1].y);
         }
         line.Area = std::fabs(area) / 2;
         const std::vector<CentrePoint> points = CentreLine(p);
@@ -123,7 +123,8 @@ void MeasureLine(TLinija& line) {
         for (std::size_t m = 1; m < points.size(); ++m) {
             const CentrePoint& a = points[m - 1];
             const CentrePoint& b = points[m];
-            centre += Distance((long double)(b.x - a.x), (long double)(b.y - a.y));
+            centre +=
+                Distance(static_cast<long double>(b.x - a.x), static_cast<long double>(b.y - a.y));
         }
         line.CentreLength = centre;
     }

@@ -12,9 +12,9 @@
 
 namespace korbal {
 
-AboutBox::AboutBox(int language, HelpRouter& helpRouter_, QWidget* parent)
+AboutBox::AboutBox(int language, HelpRouter& helpRouter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui_(std::make_unique<Ui::AboutBox>()),
-      helpRouter_(helpRouter_) {
+      helpRouter_(helpRouter) {
     ui_->setupUi(this);
     const QString credit =
         PickText(language, QStringLiteral("Zaštita od erozije"), QStringLiteral("Erosion control"));
@@ -25,9 +25,9 @@ AboutBox::AboutBox(int language, HelpRouter& helpRouter_, QWidget* parent)
     ui_->helpButton->setText(PickText(language, QStringLiteral("&Pomoć"), QStringLiteral("&Help")));
     // Its own sizes win over the main window's style sheet, which would make every text of
     // the box as small as the window's.
-    setStyleSheet(
-        QStringLiteral("#ProductName, #ProductNameShadow { font-size: 16pt; font-weight: bold; }"
-                       "#Credit, #CreditShadow, #helpButton { font-size: 7pt; font-weight: bold; }"));
+    setStyleSheet(QStringLiteral(
+        "#ProductName, #ProductNameShadow { font-size: 16pt; font-weight: bold; }"
+        "#Credit, #CreditShadow, #helpButton { font-size: 7pt; font-weight: bold; }"));
     connect(ui_->helpButton, &QPushButton::clicked, this, &AboutBox::OpenHelp);
 }
 

@@ -17,7 +17,7 @@ class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    AboutBox(int language, HelpRouter& helpRouter_, QWidget* parent = nullptr);
+    AboutBox(int language, HelpRouter& helpRouter, QWidget* parent = nullptr);
     ~AboutBox() override;
 
 protected:

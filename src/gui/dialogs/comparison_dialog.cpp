@@ -12,7 +12,7 @@
 namespace korbal {
 
 ComparisonDialog::ComparisonDialog(BasinComparison comparison, int language, Prompter& prompter,
-                                 QWidget* parent)
+                                   QWidget* parent)
     : QDialog(parent), comparison_(std::move(comparison)), language_(language), prompter_(prompter),
       text_(new QPlainTextEdit(this)), exportButton_(new QPushButton(this)) {
     setWindowTitle(PickText(language, QStringLiteral("Poređenje"), QStringLiteral("Comparison")));

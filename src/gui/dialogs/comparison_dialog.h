@@ -17,7 +17,7 @@ class ComparisonDialog : public QDialog {
 
 public:
     ComparisonDialog(BasinComparison comparison, int language, Prompter& prompter,
-                    QWidget* parent = nullptr);
+                     QWidget* parent = nullptr);
 
     QString Text() const;
     // Asks for a file and writes the table into it; a failure is shown as a warning.

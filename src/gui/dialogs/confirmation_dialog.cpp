@@ -41,7 +41,7 @@ void ConfirmationDialog::SetCancelOffered(bool offered) {
 }
 
 Answer ConfirmationDialog::Ask(QWidget* parent, int language, const QString& message,
-                        const QString& caption, bool offerCancel) {
+                               const QString& caption, bool offerCancel) {
     ConfirmationDialog dialog(language, parent);
     dialog.setWindowTitle(caption);
     dialog.SetMessage(message);

@@ -47,7 +47,7 @@ private:
 } // namespace
 
 FromDemDialog::FromDemDialog(const BasinSnapshot& current, int language, Prompter& prompter,
-                       std::optional<SelectedOutline> selected, QWidget* parent)
+                             std::optional<SelectedOutline> selected, QWidget* parent)
     : QDialog(parent), current_(current), language_(language), prompter_(prompter),
       selected_(std::move(selected)) {
     setObjectName(QStringLiteral("FromDemDialog"));

@@ -30,7 +30,7 @@ class FromDemDialog : public QDialog {
 
 public:
     FromDemDialog(const BasinSnapshot& current, int language, Prompter& prompter,
-               std::optional<SelectedOutline> selected, QWidget* parent = nullptr);
+                  std::optional<SelectedOutline> selected, QWidget* parent = nullptr);
     ~FromDemDialog() override;
 
     // The inputs as they are typed into the dialog.

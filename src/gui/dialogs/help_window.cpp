@@ -35,8 +35,8 @@ void HelpWindow::ShowTopic(const QString& helpFile, const QString& anchor) {
         // Both languages: the file that would say which one the user reads is the one missing.
         browser_->setSource(QUrl());
         browser_->setPlainText(QStringLiteral("Datoteka pomoći nije pronađena:\n"
-                                             "The help file was not found:\n\n") +
-                              helpFile);
+                                              "The help file was not found:\n\n") +
+                               helpFile);
         setWindowTitle(QStringLiteral("Korbal"));
     }
     show();

@@ -126,13 +126,13 @@ void SensitivityDialog::BuildForm() {
     grid->addWidget(monteCarloButton, 1, 4);
     rangeTable = new QTableWidget(0, 4, settings);
     rangeTable->setHorizontalHeaderLabels({t("Ulazni podatak", "Input"), QStringLiteral("Min"),
-                                          t("Mod", "Mode"), QStringLiteral("Max")});
+                                           t("Mod", "Mode"), QStringLiteral("Max")});
     rangeTable->verticalHeader()->hide();
     rangeTable->verticalHeader()->setDefaultSectionSize(20);
     rangeTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     rangeTable->setMaximumHeight(130);
     rangeTable->setToolTip(t("Prazan Mod: uniformna raspodjela; prazan red: ulaz se ne mijenja.",
-                            "Empty mode: uniform; empty row: the input stays at its value."));
+                             "Empty mode: uniform; empty row: the input stays at its value."));
     grid->addWidget(rangeTable, 2, 0, 1, 5);
 
     tabs = new QTabWidget(this);
@@ -206,7 +206,7 @@ void SensitivityDialog::FillRanges() {
             if (range.tag == tag) {
                 rangeTable->item(row, 1)->setText(FormatGeneral(range.min));
                 rangeTable->item(row, 2)->setText(range.triangular ? FormatGeneral(range.mode)
-                                                                  : QString());
+                                                                   : QString());
                 rangeTable->item(row, 3)->setText(FormatGeneral(range.max));
             }
         }
@@ -286,7 +286,8 @@ void SensitivityDialog::StartMonteCarlo() {
         if (texts.join(QString()).isEmpty()) {
             continue;
         }
-        const auto tag = static_cast<InputTag>(rangeTable->item(row, 0)->data(Qt::UserRole).toInt());
+        const auto tag =
+            static_cast<InputTag>(rangeTable->item(row, 0)->data(Qt::UserRole).toInt());
         const QString values = texts[1].isEmpty() ? texts[0] + u':' + texts[2] : texts.join(u':');
         const std::optional<InputRange> range = ParseRangeValues(tag, values);
         if (!range) {

@@ -36,10 +36,10 @@ public:
     explicit SensitivityDialog(const BasinState& base, QWidget* parent = nullptr);
     ~SensitivityDialog() override;
 
-    void ComputeOneAtATime();    // one at a time with the step typed
-    void StartMonteCarlo(); // starts the run (nothing when one is running)
-    void CopyTables();       // the shown tab's tables to the clipboard
-    void AskAndSave();       // asks for a name, then SaveTo
+    void ComputeOneAtATime(); // one at a time with the step typed
+    void StartMonteCarlo();   // starts the run (nothing when one is running)
+    void CopyTables();        // the shown tab's tables to the clipboard
+    void AskAndSave();        // asks for a name, then SaveTo
     // .csv or .xlsx: the shown tab's tables; .png: its chart. False with the reason shown.
     bool SaveTo(const QString& path);
     void reject() override; // a running run is cancelled first

@@ -53,10 +53,9 @@ const std::array<QString, ResultCount + 1> SerbianCaptions{
 
 } // namespace
 
-SettingsDialog::SettingsDialog(const Flags22& initialOutputs, int initialLanguage,
-                                 QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::SettingsDialog>()), selectedOutputs_(initialOutputs),
-      language_(initialLanguage) {
+SettingsDialog::SettingsDialog(const Flags22& initialOutputs, int initialLanguage, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::SettingsDialog>()),
+      selectedOutputs_(initialOutputs), language_(initialLanguage) {
     ui_->setupUi(this);
     ui_->selectAllButton->setIcon(BoxPicture(true));
     ui_->deselectAllButton->setIcon(BoxPicture(false));

@@ -33,13 +33,13 @@ struct ItemTarget {
     InputTag tag;
 };
 constexpr ItemTarget Targets[] = {
-    {"lengthToOAction", Input::O},         {"lengthToLvAction", Input::Lv},
+    {"lengthToOAction", Input::O},       {"lengthToLvAction", Input::Lv},
     {"lengthToSumLAction", Input::SumL}, {"lengthToLmAction", Input::Lm},
-    {"areaToFAction", Input::F},       {"areaToFvAction", Input::Fv},
-    {"areaToFmAction", Input::Fm},     {"areaTofpAction", Input::fp},
-    {"areaTofppAction", Input::fpp},   {"areaTofoAction", Input::fo},
-    {"areaTofsAction", Input::fs},    {"areaToftAction", Input::ft},
-    {"areaTofgAction", Input::fg},     {"centreLineToLbAction", Input::Lb},
+    {"areaToFAction", Input::F},         {"areaToFvAction", Input::Fv},
+    {"areaToFmAction", Input::Fm},       {"areaTofpAction", Input::fp},
+    {"areaTofppAction", Input::fpp},     {"areaTofoAction", Input::fo},
+    {"areaTofsAction", Input::fs},       {"areaToftAction", Input::ft},
+    {"areaTofgAction", Input::fg},       {"centreLineToLbAction", Input::Lb},
 };
 
 // The units list, in the order of DrawingUnit.
@@ -91,8 +91,9 @@ DrawingGroupView::DrawingGroupView(const Controls& controls, const Services& ser
                           {"areaTofsAction", "fs"},
                           {"areaToftAction", "ft"},
                           {"areaTofgAction", "fg"}});
-    centreMenu_ = MakeMenu(window, "centreLineMenu", c_.centreLength,
-                           {{"copyCentreLineAction", "&Copy"}, {"", "-"}, {"centreLineToLbAction", "&Lb"}});
+    centreMenu_ =
+        MakeMenu(window, "centreLineMenu", c_.centreLength,
+                 {{"copyCentreLineAction", "&Copy"}, {"", "-"}, {"centreLineToLbAction", "&Lb"}});
 }
 
 DrawingGroupView::~DrawingGroupView() = default;
