@@ -36,7 +36,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept {
     if (p != nullptr) {
         char* block = static_cast<char*>(p) - Header;
-        liveBytes -= (long long)*reinterpret_cast<std::size_t*>(block);
+        liveBytes -= static_cast<long long>(*reinterpret_cast<std::size_t*>(block));
         std::free(block);
     }
 }

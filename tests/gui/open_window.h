@@ -13,8 +13,7 @@ namespace korbal::testing {
 // The main window as a user finds it: shown, active, its questions answered by the prompter,
 // Language.cfg looked for in programDirectory. The user's own copy, which a language switch of
 // an earlier test leaves, is removed first.
-inline std::unique_ptr<MainWindow> OpenWindow(ScriptedPrompter& prompter,
-                                              const QString& programDirectory,
+inline std::unique_ptr<MainWindow> OpenWindow(Prompter& prompter, const QString& programDirectory,
                                               const QString& basin = QString()) {
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
                       .filePath(LanguageFileName));

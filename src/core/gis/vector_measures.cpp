@@ -35,7 +35,7 @@ long double LengthOf(const std::vector<VectorPoint>& points) {
 const std::array<long double, CentrePointCount> ScanFractions = [] {
     std::array<long double, CentrePointCount> fractions{};
     for (int l = 0; l < CentrePointCount; ++l) {
-        fractions[l] = (long double)l / (CentrePointCount - 1);
+        fractions[l] = static_cast<long double>(l) / (CentrePointCount - 1);
     }
     return fractions;
 }();
@@ -84,7 +84,7 @@ std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring,
     const double xmin = box.xmin, xmax = box.xmax, ymin = box.ymin, ymax = box.ymax;
     // The scan lines are doubles like the vertices, so that a vertex lies on one exactly when
     // their coordinates are equal.
-    const long double height = (long double)ymax - ymin;
+    const long double height = static_cast<long double>(ymax) - ymin;
     const long double margin = height * ScanMargin;
     std::array<double, CentrePointCount> scan{};
     std::array<long double, CentrePointCount> left{};
@@ -136,8 +136,9 @@ std::vector<VectorPoint> PlanarCentreLine(const std::vector<VectorPoint>& ring,
             } else if (b.y == y) {
                 widen(b.x);
             } else {
-                widen((long double)a.x +
-                      ((long double)b.x - a.x) / ((long double)b.y - a.y) * ((long double)y - a.y));
+                widen(static_cast<long double>(a.x) + (static_cast<long double>(b.x) - a.x) /
+                                                          (static_cast<long double>(b.y) - a.y) *
+                                                          (static_cast<long double>(y) - a.y));
             }
         }
     };
@@ -220,13 +221,13 @@ template <PlanarPass Pass> PlanarSummary Summarize(const VectorPoint* p, std::si
     PlanarSummary summary;
     const double x0 = p[0].x;
     const double y0 = p[0].y;
-    long double ax = (long double)p[0].x - x0;
-    long double ay = (long double)p[0].y - y0;
+    long double ax = static_cast<long double>(p[0].x) - x0;
+    long double ay = static_cast<long double>(p[0].y) - y0;
     long double length = 0;
     long double area = 0;
     const auto addArea = [&](const VectorPoint& b) {
-        const long double bx = (long double)b.x - x0;
-        const long double by = (long double)b.y - y0;
+        const long double bx = static_cast<long double>(b.x) - x0;
+        const long double by = static_cast<long double>(b.y) - y0;
         area += ax * by - bx * ay;
         ax = bx;
         ay = by;
@@ -338,7 +339,7 @@ long double GeodesicArea(const std::vector<VectorPoint>& ring, const Ellipsoid& 
     }
     double area = 0;
     geod_polygon_compute(&g, &polygon, 0, 1, &area, nullptr);
-    return std::fabs((long double)area);
+    return std::fabs(static_cast<long double>(area));
 }
 
 GeodesicCentreLine GeodesicCentre(const std::vector<VectorPoint>& ring,

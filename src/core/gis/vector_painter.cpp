@@ -27,8 +27,8 @@ VectorPainter::VectorPainter(const VectorDrawing& drawing)
         constexpr double degree = M_PI / 180;
         aspect_ = std::max(0.01, std::cos((drawing.ymin + drawing.ymax) / 2 * degree));
     }
-    view_ = ScaleFor((long double)(drawing.xmax - drawing.xmin) * aspect_,
-                     (long double)drawing.ymax - drawing.ymin);
+    view_ = ScaleFor(static_cast<long double>(drawing.xmax - drawing.xmin) * aspect_,
+                     static_cast<long double>(drawing.ymax) - drawing.ymin);
     for (int i = 0; i < drawing.Count(); ++i) {
         const std::int32_t index = i + 1;
         Trace(drawing.lines[std::size_t(i)].points,
@@ -41,8 +41,9 @@ void VectorPainter::Trace(const std::vector<VectorPoint>& points, Plot&& plot) c
     TracePoints(
         points,
         [this](const VectorPoint& p) {
-            return std::pair{view_.PixelX(((long double)p.x - drawing_.xmin) * aspect_),
-                             view_.PixelY((long double)p.y - drawing_.ymin)};
+            return std::pair{
+                view_.PixelX((static_cast<long double>(p.x) - drawing_.xmin) * aspect_),
+                view_.PixelY(static_cast<long double>(p.y) - drawing_.ymin)};
         },
         ViewWidth, ViewHeight, plot);
 }

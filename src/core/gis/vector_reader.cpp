@@ -487,7 +487,7 @@ bool Reader::ChooseMeasure(QString& error) {
             return unusable();
         }
         drawing_.crs = CrsKind::Projected;
-        kmPerUnit_ = (long double)metres / 1000;
+        kmPerUnit_ = static_cast<long double>(metres) / 1000;
         drawing_.kmPerUnit = kmPerUnit_;
         return true;
     }

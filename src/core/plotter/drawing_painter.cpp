@@ -22,7 +22,8 @@ void Trace(const std::vector<Point>& points, const ViewScale& view, Plot&& plot)
     TracePoints(
         points,
         [&view](const Point& p) {
-            return std::pair{view.PixelX((long double)p.x), view.PixelY((long double)p.y)};
+            return std::pair{view.PixelX(static_cast<long double>(p.x)),
+                             view.PixelY(static_cast<long double>(p.y))};
         },
         ViewWidth, ViewHeight, plot);
 }
@@ -30,7 +31,8 @@ void Trace(const std::vector<Point>& points, const ViewScale& view, Plot&& plot)
 } // namespace
 
 ViewScale ScaleFor(DrawingSize extent, int width, int height) {
-    return ScaleFor((long double)extent.width, (long double)extent.height, width, height);
+    return ScaleFor(static_cast<long double>(extent.width), static_cast<long double>(extent.height),
+                    width, height);
 }
 
 ViewScale ScaleFor(long double w, long double h, int width, int height) {
