@@ -1,4 +1,6 @@
 #include "coefficient_dialog.h"
+#include "wait_cursor.h"
+#include "window_look.h"
 
 #include "automation/desktop_launcher.h"
 #include "automation/document_office.h"
@@ -33,15 +35,6 @@ constexpr int RowPitch = 28;
 constexpr int EditWidth = 77;
 constexpr int EditHeight = 21;
 constexpr int Margin = 8;
-
-// The wait cursor for as long as an export runs, also when it fails.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int width) {
     auto* button = new QPushButton(text, parent);
@@ -79,9 +72,12 @@ CoefficientDialog::CoefficientDialog(CoefficientTable table, const CategoryShare
     setObjectName(QStringLiteral("CoefficientDialog"));
     // Its own rules, so that the main window's (which reach a dialog it owns) do not decide the
     // font the layout is measured with.
-    setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-size: 8pt; }"
+    setStyleSheet(QStringLiteral("QWidget { font-family: \"%1\"; font-size: %2pt; }"
                                  "QLineEdit { background: white; }"
-                                 "QLineEdit:focus { background: rgb(0, 255, 255); }"));
+                                 "QLineEdit:focus { background: %3; }")
+                      .arg(FormFontFamily)
+                      .arg(DialogPointSize)
+                      .arg(FocusedFieldColour.name()));
     okButton_ = MakeButton(this, "okButton", QStringLiteral("OK"), 75);
     cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Cancel"), 75);
     wordProcessorButton_ = MakeButton(this, "wordProcessorButton", QStringLiteral("Word"), 81);

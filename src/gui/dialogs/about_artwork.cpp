@@ -1,4 +1,5 @@
 #include "about_artwork.h"
+#include "window_look.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -116,7 +117,7 @@ void PaintNorthArrow(QPainter& painter, QPointF tip) {
     painter.drawPolygon(QPolygonF{tip, tip + QPointF(6, 22), tip + QPointF(0, 17)});
     painter.setBrush(Qt::white);
     painter.drawPolygon(QPolygonF{tip, tip + QPointF(-6, 22), tip + QPointF(0, 17)});
-    QFont font(QStringLiteral("DejaVu Sans"), 7);
+    QFont font = LookFont(FormPointSize);
     font.setBold(true);
     painter.setFont(font);
     painter.drawText(QRectF(tip.x() - 10, tip.y() + 23, 20, 14), Qt::AlignCenter,

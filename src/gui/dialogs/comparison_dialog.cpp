@@ -1,4 +1,5 @@
 #include "comparison_dialog.h"
+#include "window_look.h"
 
 #include "data/text_routines.h"
 
@@ -18,7 +19,7 @@ ComparisonDialog::ComparisonDialog(BasinComparison comparison, int language, Pro
     setWindowTitle(PickText(language, QStringLiteral("Poređenje"), QStringLiteral("Comparison")));
     // Columns of numbers line up only in a fixed-pitch font.
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(8);
+    font.setPointSize(DialogPointSize);
     text_->setFont(font);
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,4 +1,5 @@
 #include "results_dialog.h"
+#include "window_look.h"
 
 #include "analysis/sensitivity_model.h"
 #include "automation/desktop_launcher.h"
@@ -55,8 +56,7 @@ ResultsDialog::ResultsDialog(const BasinState& state, QWidget* parent)
     ui_->reportButton->setText(PickText(language, QStringLiteral("Detaljni izvjestaj"),
                                         QStringLiteral("Detailed report")));
     // A font that holds ½, ° and ² of the symbols and units.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(8);
+    const QFont font = LookFont(DialogPointSize);
     ui_->resultsText->setFont(font);
     ui_->resultsText->setPlainText(ResultsTextLines(state).join(u'\n'));
     AddChartsTab();

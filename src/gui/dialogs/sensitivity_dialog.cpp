@@ -1,4 +1,5 @@
 #include "sensitivity_dialog.h"
+#include "window_look.h"
 
 #include "analysis/sensitivity_charts.h"
 #include "analysis/sensitivity_model.h"
@@ -101,8 +102,7 @@ void SensitivityDialog::BuildForm() {
         return PickText(language_, QString::fromUtf8(serbian), QString::fromUtf8(english));
     };
     setWindowTitle(t("Osjetljivost", "Sensitivity"));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(8);
+    const QFont font = LookFont(DialogPointSize);
     setFont(font);
     resize(900, 720);
 

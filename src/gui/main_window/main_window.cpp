@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "window_look.h"
 
 #include "analysis/sensitivity_model.h"
 #include "basin_file/basin_file_reader.h"
@@ -239,7 +240,7 @@ void MainWindow::SetUpLooks() {
     // every control anew, which alone took longer than showing a bare window. The window's
     // font and palette also reach its dialogs.
     setAttribute(Qt::WA_WindowPropagation);
-    setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    setFont(LookFont(FormPointSize));
     QPalette fields = palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         fields.setColor(group, QPalette::Base, Qt::white);
@@ -267,8 +268,7 @@ void MainWindow::ShowFocus(QWidget* old, QWidget* now) {
             return;
         }
         QPalette look = edit->palette();
-        const QColor base =
-            focused && !edit->isReadOnly() ? QColor(0, 255, 255) : QColor(Qt::white);
+        const QColor base = focused && !edit->isReadOnly() ? FocusedFieldColour : QColor(Qt::white);
         look.setColor(QPalette::Active, QPalette::Base, base);
         look.setColor(QPalette::Inactive, QPalette::Base, base);
         edit->setPalette(look);

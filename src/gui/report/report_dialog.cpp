@@ -1,4 +1,6 @@
 #include "report_dialog.h"
+#include "wait_cursor.h"
+#include "window_look.h"
 
 #include "automation/desktop_launcher.h"
 #include "automation/document_file.h"
@@ -16,18 +18,7 @@
 
 namespace korbal {
 
-namespace {
-
-// The wait cursor for as long as an export runs, restored however it ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
+namespace {} // namespace
 
 ReportDialog::ReportDialog(const BasinState& state, OfficeSuite& office, Prompter& prompter,
                            QWidget* parent)
@@ -51,7 +42,7 @@ ReportDialog::~ReportDialog() = default;
 void ReportDialog::SetUpLook() {
     // DejaVu Sans is wider than the small sans the layout was drawn for; at 11 pixels every
     // caption still fits its box.
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(FormFontFamily);
     font.setPixelSize(11);
     setFont(font);
     setFixedSize(size());
