@@ -9,8 +9,9 @@
 #include "dialogs/sensitivity_dialog.h"
 #include "files/recent_files.h"
 #include "main_window/main_window.h"
+#include "modal_dialog.h"
 #include "open_window.h"
-#include "recording_prompter.h"
+#include "scripted_prompter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,7 +26,9 @@
 #include <functional>
 
 using namespace korbal;
-using korbal::testing::RecordingPrompter;
+using korbal::testing::NoModal;
+using korbal::testing::OnNextModal;
+using korbal::testing::ScriptedPrompter;
 
 namespace {
 
@@ -40,26 +43,6 @@ QAction* Item(const QWidget& window, const char* name) {
 QChar Mnemonic(const QString& text) {
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("&([^&])")).match(text);
     return match.hasMatch() ? match.captured(1).toUpper()[0] : QChar();
-}
-
-// Triggers the item and runs act on the modal dialog of type T it opens, then closes it; false
-// when none opened. Polled: work before the dialog (a progress dialog) handles events too.
-template <typename T> bool WithDialog(QAction* item, const std::function<void(T&)>& act) {
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll.stop();
-            seen = true;
-            act(*dialog);
-            dialog->reject();
-        }
-    });
-    poll.start();
-    item->trigger();
-    poll.stop();
-    return seen;
 }
 
 QStringList ReadLines(const QString& path) {
@@ -78,7 +61,7 @@ class MenuBarTest : public QObject {
     QTemporaryDir programDir;
     QTemporaryDir config; // XDG_CONFIG_HOME: the recent files of these tests only
 
-    std::unique_ptr<MainWindow> Open(RecordingPrompter& prompter, const QString& basin = {}) {
+    std::unique_ptr<MainWindow> Open(ScriptedPrompter& prompter, const QString& basin = {}) {
         return korbal::testing::OpenWindow(prompter, programDir.path(), basin);
     }
 
@@ -91,7 +74,7 @@ private slots:
     }
 
     void menusHoldTheirItemsInBothLanguagesWithoutClashingKeys() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         const QStringList menus{QStringLiteral("fileMenu"), QStringLiteral("toolsMenu"),
                                 QStringLiteral("helpMenu")};
@@ -137,7 +120,7 @@ private slots:
     }
 
     void classicFormKeepsItsPlacesBelowTheBar() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         const int bar = window->MenuBar()->height();
         QCOMPARE(window->MenuBar()->geometry(), QRect(0, 0, 792, bar));
@@ -163,9 +146,9 @@ private slots:
     }
 
     void fileItemsRunTheButtonsCommands() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
-        prompter.openPath = WorkedExample;
+        prompter.ExpectOpenFile(WorkedExample);
         Item(*window, "openMenuItem")->trigger();
         auto loaded = Open(prompter, WorkedExample);
         QVERIFY(!window->Snapshot().name.isEmpty());
@@ -175,23 +158,31 @@ private slots:
 
         QTemporaryDir saved;
         for (const char* name : {"saveMenuItem", "saveAsMenuItem"}) {
-            prompter.savePath = saved.filePath(QString::fromLatin1(name) + QStringLiteral(".sli"));
+            const QString path = saved.filePath(QString::fromLatin1(name) + QStringLiteral(".sli"));
+            prompter.ExpectSaveFile(path);
             Item(*window, name)->trigger();
-            QVERIFY2(QFile::exists(prompter.savePath), name);
+            QVERIFY2(QFile::exists(path), name);
         }
         QCOMPARE(prompter.fileRequests.back().title, QStringLiteral("Saving the river basin data"));
 
         window->Field(Input::F)->setText(QStringLiteral("12"));
+        prompter.ExpectQuestion(Answer::No);
         Item(*window, "newBasinMenuItem")->trigger(); // unsaved: asked, and No keeps the basin
         QCOMPARE(prompter.questions.size(), 1);
         QCOMPARE(window->Field(Input::F)->text(), QStringLiteral("12"));
     }
 
     void fromDemAboutAndHelpOpenTheirWindows() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
-        QVERIFY(WithDialog<FromDemDialog>(Item(*window, "fromDemMenuItem"), [](FromDemDialog&) {}));
-        QVERIFY(WithDialog<AboutBox>(Item(*window, "aboutMenuItem"), [](AboutBox&) {}));
+        {
+            const OnNextModal<FromDemDialog> dem([](FromDemDialog&) {});
+            Item(*window, "fromDemMenuItem")->trigger();
+        }
+        {
+            const OnNextModal<AboutBox> about([](AboutBox&) {});
+            Item(*window, "aboutMenuItem")->trigger();
+        }
         QVERIFY(window->Help().Window() == nullptr);
         Item(*window, "helpMenuItem")->trigger();
         QVERIFY(window->Help().Window() != nullptr);
@@ -205,21 +196,22 @@ private slots:
         QVERIFY(QFile::copy(WorkedExample, copy));
         QString name;
         {
-            RecordingPrompter prompter;
+            ScriptedPrompter prompter;
             auto window = Open(prompter);
             QVERIFY(window->RecentFiles().isEmpty());
             QVERIFY(!window->findChild<QMenu*>(QStringLiteral("recentFilesMenu"))->isEnabled());
-            prompter.openPath = copy;
+            prompter.ExpectOpenFile(copy);
             Item(*window, "openMenuItem")->trigger();
-            prompter.savePath = dir.filePath(QStringLiteral("saved.sli"));
+            const QString saved = dir.filePath(QStringLiteral("saved.sli"));
+            prompter.ExpectSaveFile(saved);
             Item(*window, "saveMenuItem")->trigger();
-            prompter.openPath = copy; // again: moves to the front, not listed twice
+            prompter.ExpectOpenFile(copy); // again: moves to the front, not listed twice
             Item(*window, "openMenuItem")->trigger();
-            QCOMPARE(window->RecentFiles(), (QStringList{copy, prompter.savePath}));
+            QCOMPARE(window->RecentFiles(), (QStringList{copy, saved}));
             name = window->Snapshot().name;
         }
         QVERIFY(QFile::remove(copy));
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto restarted = Open(prompter);
         QCOMPARE(restarted->RecentFiles(),
                  (QStringList{copy, dir.filePath(QStringLiteral("saved.sli"))}));
@@ -237,67 +229,80 @@ private slots:
     }
 
     void tableOfBasinsComputesShowsAndSavesTwoBasins() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         QTemporaryDir out;
-        prompter.openPaths = QStringList{WorkedExample, Cehotina};
-        prompter.savePath = out.filePath(QStringLiteral("basins.csv"));
+        const QString table = out.filePath(QStringLiteral("basins.csv"));
+        prompter.ExpectOpenFiles({WorkedExample, Cehotina}).ExpectSaveFile(table);
         int shownRows = 0;
-        QVERIFY(WithDialog<BasinTableDialog>(
-            Item(*window, "basinTableMenuItem"), [&](BasinTableDialog& dialog) {
+        {
+            const OnNextModal<BasinTableDialog> shown([&](BasinTableDialog& dialog) {
                 shownRows =
                     dialog.findChild<QTableWidget*>(QStringLiteral("basinTable"))->rowCount();
                 QVERIFY(dialog.SaveTable());
-            }));
+            });
+            Item(*window, "basinTableMenuItem")->trigger();
+        }
         QCOMPARE(shownRows, 3); // two basins and the total
-        const QStringList lines = ReadLines(prompter.savePath);
+        const QStringList lines = ReadLines(table);
         QCOMPARE(lines.size(), 4); // heading, two basins, total
         QVERIFY(lines[1].startsWith(WorkedExample));
         QVERIFY(lines[2].startsWith(Cehotina));
         QCOMPARE(prompter.fileRequests.back().defaultSuffix, QStringLiteral("csv"));
 
         // Cancelled choice: no dialog at all.
-        prompter.openPaths.clear();
-        QVERIFY(!WithDialog<BasinTableDialog>(Item(*window, "basinTableMenuItem"),
-                                              [](BasinTableDialog&) {}));
+        prompter.ExpectOpenFiles({});
+        {
+            const NoModal none;
+            Item(*window, "basinTableMenuItem")->trigger();
+        }
     }
 
     void tableDialogAddsAFolderAndRefusesAnUnknownFormat() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         QTemporaryDir dir;
         QVERIFY(QFile::copy(WorkedExample, dir.filePath(QStringLiteral("a.sli"))));
         QVERIFY(QFile::copy(Cehotina, dir.filePath(QStringLiteral("b.sli"))));
         BasinTableDialog dialog(EnglishLanguage, prompter, dir.path());
-        prompter.folderPath = dir.path();
+        prompter.ExpectFolder(dir.path());
         QVERIFY(dialog.AddFolder());
-        prompter.openPaths = QStringList{WorkedExample};
+        prompter.ExpectOpenFiles({WorkedExample});
         QVERIFY(dialog.AddFiles());
         QCOMPARE(dialog.Basins(), (QStringList{dir.path(), WorkedExample}));
         QCOMPARE(dialog.Table().rows.size(), std::size_t(4)); // a, b, the worked example, total
-        prompter.savePath = dir.filePath(QStringLiteral("basins.txt"));
+        const QString unknown = dir.filePath(QStringLiteral("basins.txt"));
+        prompter.ExpectSaveFile(unknown).ExpectWarning();
         QVERIFY(!dialog.SaveTable());
         QCOMPARE(prompter.warnings.size(), 1);
-        QVERIFY(!QFile::exists(prompter.savePath));
+        QVERIFY(!QFile::exists(unknown));
     }
 
     void compareAndSensitivityFirstRunTheResultsChecks() {
-        RecordingPrompter prompter;
+        ScriptedPrompter prompter;
         auto window = Open(prompter);
         // An empty basin: the Results command's own refusal, and no dialog.
-        QVERIFY(!WithDialog<QDialog>(Item(*window, "compareMenuItem"), [](QDialog&) {}));
+        prompter.ExpectWarning();
+        {
+            const NoModal none;
+            Item(*window, "compareMenuItem")->trigger();
+        }
         QCOMPARE(prompter.captions.last(), QStringLiteral("Results"));
         QCOMPARE(prompter.warnings.size(), 1);
         QVERIFY(prompter.fileRequests.empty()); // refused before asking for the other basin
 
         window->LoadBasin(WorkedExample);
-        prompter.openPath = WorkedExample;
+        prompter.ExpectOpenFile(WorkedExample);
         QString compared;
-        QVERIFY(WithDialog<ComparisonDialog>(
-            Item(*window, "compareMenuItem"),
-            [&](ComparisonDialog& dialog) { compared = dialog.Text(); }));
+        {
+            const OnNextModal<ComparisonDialog> comparison(
+                [&](ComparisonDialog& dialog) { compared = dialog.Text(); });
+            Item(*window, "compareMenuItem")->trigger();
+        }
         QVERIFY(!compared.isEmpty());
-        QVERIFY(WithDialog<SensitivityDialog>(Item(*window, "sensitivityMenuItem"),
-                                              [](SensitivityDialog&) {}));
+        {
+            const OnNextModal<SensitivityDialog> sensitivity([](SensitivityDialog&) {});
+            Item(*window, "sensitivityMenuItem")->trigger();
+        }
         QCOMPARE(prompter.warnings.size(), 1);
 
         Flags22 onlyT{};
