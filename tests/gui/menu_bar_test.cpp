@@ -21,9 +21,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 
 using namespace korbal;
 using korbal::testing::NoModal;
