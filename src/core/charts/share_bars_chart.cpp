@@ -1,6 +1,7 @@
 #include "share_bars_chart.h"
 
 #include "chart_style.h"
+#include "data/bilingual_text.h"
 #include "data/number_format.h"
 #include "data/text_routines.h"
 #include "report/result_availability.h"
@@ -16,8 +17,7 @@ namespace {
 struct BarSource {
     InputTag tag;
     const char16_t* symbol;
-    const char16_t* serbian;
-    const char16_t* english;
+    BilingualText name;
 };
 
 std::optional<ShareBars> SharesOf(const BasinState& state, int language,
@@ -28,9 +28,7 @@ std::optional<ShareBars> SharesOf(const BasinState& state, int language,
         if (!InputAvailable(state, source.tag)) {
             return std::nullopt;
         }
-        shares.bars.push_back({QString::fromUtf16(source.symbol),
-                               PickText(language, QString::fromUtf16(source.serbian),
-                                        QString::fromUtf16(source.english)),
+        shares.bars.push_back({QString::fromUtf16(source.symbol), PickText(language, source.name),
                                double(state.InputValues[source.tag] * 100)});
     }
     return shares;

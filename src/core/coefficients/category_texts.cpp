@@ -1,5 +1,6 @@
 #include "category_texts.h"
 
+#include "data/bilingual_text.h"
 #include "data/catalogue.h"
 #include "data/text_routines.h"
 
@@ -9,10 +10,7 @@ namespace korbal {
 
 namespace {
 
-struct CategoryPair {
-    const char16_t* serbian;
-    const char16_t* english;
-};
+using CategoryPair = BilingualText;
 
 using TableTexts = std::array<CategoryPair, 10>;
 
@@ -72,7 +70,7 @@ QString CategoryText(int language, CoefficientTable table, int row) {
         return QString();
     }
     const CategoryPair& pair = Texts[TableIndex(table)][row - 1];
-    return PickText(language, QString::fromUtf16(pair.serbian), QString::fromUtf16(pair.english));
+    return PickText(language, pair);
 }
 
 QString CategoryLabel(int language, CoefficientTable table, int row) {

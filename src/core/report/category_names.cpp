@@ -1,5 +1,6 @@
 #include "category_names.h"
 
+#include "data/bilingual_text.h"
 #include "data/text_routines.h"
 
 #include <array>
@@ -8,10 +9,7 @@ namespace korbal {
 
 namespace {
 
-struct Name {
-    const char16_t* serbian;
-    const char16_t* english;
-};
+using Name = BilingualText;
 
 const std::array<Name, 10> SoilTypes{{
     {u"Pjeskovi, šljunak i nevezana zemljišta", u"Sand, gravel and incoherent soil"},
@@ -64,7 +62,7 @@ QString ReportCategoryName(CoefficientTable table, int category, int language) {
     const Name& name = table == CoefficientTable::Y    ? SoilTypes.at(category - 1)
                        : table == CoefficientTable::Xa ? LandUses.at(category - 1)
                                                        : ErosionProcesses.at(category - 1);
-    return PickText(language, QString::fromUtf16(name.serbian), QString::fromUtf16(name.english));
+    return PickText(language, name);
 }
 
 } // namespace korbal

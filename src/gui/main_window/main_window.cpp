@@ -326,8 +326,7 @@ void MainWindow::MarkModified() {
 void MainWindow::ApplyLanguage() {
     const int language = state_.Language;
     for (const WindowText& text : MainWindowTexts()) {
-        const QString value =
-            QString::fromUtf16(language == SerbianLanguage ? text.serbian : text.english);
+        const QString value = PickText(language, text.text);
         for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
             QObject* control = findChild<QObject*>(name);
             if (control == nullptr) {

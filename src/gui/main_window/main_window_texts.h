@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/bilingual_text.h"
+
 #include <QString>
 #include <vector>
 
@@ -11,8 +13,7 @@ struct WindowText {
     enum class Kind { Caption, Hint };
     const char* controls;
     Kind kind;
-    const char16_t* english;
-    const char16_t* serbian;
+    BilingualText text;
 };
 
 const std::vector<WindowText>& MainWindowTexts();
