@@ -29,7 +29,6 @@ public:
     int Language() const { return language_; }
 
 private:
-    void ApplySerbianTexts();
     void UpdateOkButton();
     void TickAll();
     void StoreChoices();

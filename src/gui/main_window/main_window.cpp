@@ -325,22 +325,7 @@ void MainWindow::MarkModified() {
 
 void MainWindow::ApplyLanguage() {
     const int language = state_.Language;
-    for (const WindowText& text : MainWindowTexts()) {
-        const QString value = PickText(language, text.text);
-        for (const QString& name : QString::fromLatin1(text.controls).split(u' ')) {
-            QObject* control = findChild<QObject*>(name);
-            if (control == nullptr) {
-                continue;
-            }
-            if (text.kind == WindowText::Kind::Hint) {
-                control->setProperty("toolTip", value);
-            } else if (control->property("title").isValid()) {
-                control->setProperty("title", value);
-            } else {
-                control->setProperty("text", value);
-            }
-        }
-    }
+    ApplyWindowTexts(*this, MainWindowTexts(), language);
     drawing_->ApplyLanguage(language);
 }
 
