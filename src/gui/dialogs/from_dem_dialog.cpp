@@ -1,5 +1,6 @@
 #include "from_dem_dialog.h"
 
+#include "data/bilingual_text.h"
 #include "data/number_parsing.h"
 #include "data/text_routines.h"
 #include "gis/derive_map.h"
@@ -51,9 +52,9 @@ FromDemDialog::FromDemDialog(const BasinSnapshot& current, int language, Prompte
     : QDialog(parent), current_(current), language_(language), prompter_(prompter),
       selected_(std::move(selected)) {
     setObjectName(QStringLiteral("FromDemDialog"));
-    setWindowTitle(
-        Pick(u"Topografija i hidrografija iz DEM-a", u"Topography and drainage from a DEM"));
-    auto* inputs = new QGroupBox(Pick(u" Ulazni podaci ", u" Inputs "), this);
+    setWindowTitle(PickText(language_, {u"Topografija i hidrografija iz DEM-a",
+                                        u"Topography and drainage from a DEM"}));
+    auto* inputs = new QGroupBox(PickText(language_, {u" Ulazni podaci ", u" Inputs "}), this);
     auto* grid = new QGridLayout(inputs);
     const auto fileRow = [&](int row, const QString& caption, QLineEdit*& edit, const char* name,
                              bool raster) {
@@ -69,7 +70,8 @@ FromDemDialog::FromDemDialog(const BasinSnapshot& current, int language, Prompte
     };
     fileRow(0, QStringLiteral("DEM:"), dem_, "dem", true);
     useLayer_ = new QRadioButton(
-        Pick(u"Granica (sloj[:ime][#FID]):", u"Outline (layer[:name][#FID]):"), inputs);
+        PickText(language_, {u"Granica (sloj[:ime][#FID]):", u"Outline (layer[:name][#FID]):"}),
+        inputs);
     useLayer_->setChecked(true);
     grid->addWidget(useLayer_, 1, 0);
     basin_ = new QLineEdit(inputs);
@@ -80,42 +82,48 @@ FromDemDialog::FromDemDialog(const BasinSnapshot& current, int language, Prompte
     connect(browseBasin, &QPushButton::clicked, this, [this] { Browse(basin_, false); });
     grid->addWidget(browseBasin, 1, 2);
     useSelected_ = new QRadioButton(
-        selected_ ? Pick(u"Izabrani objekat crteza: %1", u"The drawing's selected object: %1")
+        selected_ ? PickText(language_,
+                             {u"Izabrani objekat crteza: %1", u"The drawing's selected object: %1"})
                         .arg(selected_->label)
-                  : Pick(u"Izabrani objekat crteza (zatvoren, sa koordinatnim sistemom)",
-                         u"The drawing's selected object (closed, with a coordinate system)"),
+                  : PickText(language_,
+                             {u"Izabrani objekat crteza (zatvoren, sa koordinatnim sistemom)",
+                              u"The drawing's selected object (closed, with a coordinate system)"}),
         inputs);
     useSelected_->setEnabled(selected_.has_value());
     grid->addWidget(useSelected_, 2, 0, 1, 3);
-    fileRow(3, Pick(u"Vodotoci (sloj[:ime]):", u"Rivers (layer[:name]):"), rivers_, "rivers",
-            false);
-    grid->addWidget(new QLabel(Pick(u"Glavni vodotok, FID:", u"Main watercourse, FID:"), inputs), 4,
-                    0);
+    fileRow(3, PickText(language_, {u"Vodotoci (sloj[:ime]):", u"Rivers (layer[:name]):"}), rivers_,
+            "rivers", false);
+    grid->addWidget(
+        new QLabel(PickText(language_, {u"Glavni vodotok, FID:", u"Main watercourse, FID:"}),
+                   inputs),
+        4, 0);
     mainRiver_ = new QLineEdit(inputs);
     mainRiver_->setObjectName(QStringLiteral("mainRiver"));
-    mainRiver_->setPlaceholderText(Pick(u"najduzi put do izlaza", u"longest way to the outlet"));
+    mainRiver_->setPlaceholderText(
+        PickText(language_, {u"najduzi put do izlaza", u"longest way to the outlet"}));
     grid->addWidget(mainRiver_, 4, 1);
     grid->addWidget(new QLabel(QStringLiteral("Δh [m]:"), inputs), 5, 0);
     dh_ = new QLineEdit(inputs);
     dh_->setObjectName(QStringLiteral("dh"));
-    dh_->setPlaceholderText(Pick(u"5 do 15 izohipsi", u"5 to 15 contour lines"));
+    dh_->setPlaceholderText(PickText(language_, {u"5 do 15 izohipsi", u"5 to 15 contour lines"}));
     grid->addWidget(dh_, 5, 1);
     grid->addWidget(new QLabel(QStringLiteral("h0 [m]:"), inputs), 6, 0);
     h0_ = new QLineEdit(inputs);
     h0_->setObjectName(QStringLiteral("h0"));
-    h0_->setPlaceholderText(
-        Pick(u"prvi visekratnik od Δh iznad Hmin", u"first multiple of Δh above Hmin"));
+    h0_->setPlaceholderText(PickText(
+        language_, {u"prvi visekratnik od Δh iznad Hmin", u"first multiple of Δh above Hmin"}));
     grid->addWidget(h0_, 6, 1);
 
-    derive_ = new QPushButton(Pick(u"&Izvedi", u"&Derive"), this);
+    derive_ = new QPushButton(PickText(language_, {u"&Izvedi", u"&Derive"}), this);
     derive_->setObjectName(QStringLiteral("derive"));
     connect(derive_, &QPushButton::clicked, this, &FromDemDialog::Derive);
     message_ = new QLabel(this);
     message_->setWordWrap(true);
     table_ = new QTableWidget(0, 4, this);
-    table_->setHorizontalHeaderLabels({Pick(u"Velicina", u"Input"), Pick(u"Izvedeno", u"Derived"),
-                                       Pick(u"Sada u polju", u"Now in the field"),
-                                       Pick(u"Izvor", u"Source")});
+    table_->setHorizontalHeaderLabels({PickText(language_, {u"Velicina", u"Input"}),
+                                       PickText(language_, {u"Izvedeno", u"Derived"}),
+                                       PickText(language_, {u"Sada u polju", u"Now in the field"}),
+                                       PickText(language_, {u"Izvor", u"Source"})});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -127,7 +135,7 @@ FromDemDialog::FromDemDialog(const BasinSnapshot& current, int language, Prompte
     auto* buttons = new QDialogButtonBox(this);
     ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok_->setEnabled(false);
-    buttons->addButton(Pick(u"Odustani", u"Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(PickText(language_, {u"Odustani", u"Cancel"}), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &FromDemDialog::Accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -150,22 +158,21 @@ FromDemDialog::FromDemDialog(const BasinSnapshot& current, int language, Prompte
 
 FromDemDialog::~FromDemDialog() = default;
 
-QString FromDemDialog::Pick(const char16_t* serbian, const char16_t* english) const {
-    return PickText(language_, QString::fromUtf16(serbian), QString::fromUtf16(english));
-}
-
 void FromDemDialog::Browse(QLineEdit* edit, bool raster) {
     FileRequest request;
-    request.title = raster ? Pick(u"DEM", u"DEM") : Pick(u"Vektorski sloj", u"Vector layer");
-    request.filter = raster
-                         ? Pick(u"Rasteri (*.tif *.tiff *.vrt *.img "
-                                u"*.asc)|*.tif;*.tiff;*.vrt;*.img;*.asc|Svi fajlovi (*.*)|*.*",
-                                u"Rasters (*.tif *.tiff *.vrt *.img "
-                                u"*.asc)|*.tif;*.tiff;*.vrt;*.img;*.asc|All files (*.*)|*.*")
-                         : Pick(u"Slojevi (*.gpkg *.shp *.geojson *.json "
-                                u"*.kml)|*.gpkg;*.shp;*.geojson;*.json;*.kml|Svi fajlovi (*.*)|*.*",
-                                u"Layers (*.gpkg *.shp *.geojson *.json "
-                                u"*.kml)|*.gpkg;*.shp;*.geojson;*.json;*.kml|All files (*.*)|*.*");
+    request.title = raster ? PickText(language_, {u"DEM", u"DEM"})
+                           : PickText(language_, {u"Vektorski sloj", u"Vector layer"});
+    request.filter =
+        raster
+            ? PickText(language_, {u"Rasteri (*.tif *.tiff *.vrt *.img "
+                                   u"*.asc)|*.tif;*.tiff;*.vrt;*.img;*.asc|Svi fajlovi (*.*)|*.*",
+                                   u"Rasters (*.tif *.tiff *.vrt *.img "
+                                   u"*.asc)|*.tif;*.tiff;*.vrt;*.img;*.asc|All files (*.*)|*.*"})
+            : PickText(language_,
+                       {u"Slojevi (*.gpkg *.shp *.geojson *.json "
+                        u"*.kml)|*.gpkg;*.shp;*.geojson;*.json;*.kml|Svi fajlovi (*.*)|*.*",
+                        u"Layers (*.gpkg *.shp *.geojson *.json "
+                        u"*.kml)|*.gpkg;*.shp;*.geojson;*.json;*.kml|All files (*.*)|*.*"});
     const QString path = prompter_.AskOpenFile(request);
     if (!path.isEmpty()) {
         edit->setText(path);
@@ -188,7 +195,8 @@ void FromDemDialog::Derive() {
         request.outlineCrs = selected_->crs;
     } else if (!ParseLayerSpec(basin_->text().trimmed(), request.basinPath, request.basinLayer,
                                request.basinFid)) {
-        return refuse(Pick(u"Izaberite granicu sliva.", u"Choose the basin outline."));
+        return refuse(
+            PickText(language_, {u"Izaberite granicu sliva.", u"Choose the basin outline."}));
     }
     if (!rivers_->text().trimmed().isEmpty()) {
         std::optional<long long> fid;
@@ -205,20 +213,21 @@ void FromDemDialog::Derive() {
         return v.has_value();
     };
     if (!number(dh_, request.dh) || !number(h0_, request.h0)) {
-        return refuse(Pick(u"Δh i h0 su brojevi metara.", u"Δh and h0 are numbers of metres."));
+        return refuse(PickText(
+            language_, {u"Δh i h0 su brojevi metara.", u"Δh and h0 are numbers of metres."}));
     }
     if (!mainRiver_->text().trimmed().isEmpty()) {
         const std::optional<long long> fid = TryParseInteger(mainRiver_->text());
         if (!fid || *fid < 0) {
-            return refuse(Pick(u"FID glavnog vodotoka je cijeli broj.",
-                               u"The main watercourse's FID is a whole number."));
+            return refuse(PickText(language_, {u"FID glavnog vodotoka je cijeli broj.",
+                                               u"The main watercourse's FID is a whole number."}));
         }
         request.mainRiverFid = fid;
     }
     if (request.demPath.isEmpty()) {
-        return refuse(Pick(u"Izaberite DEM.", u"Choose the DEM."));
+        return refuse(PickText(language_, {u"Izaberite DEM.", u"Choose the DEM."}));
     }
-    DialogProgress progress(this, windowTitle(), Pick(u"Odustani", u"Cancel"));
+    DialogProgress progress(this, windowTitle(), PickText(language_, {u"Odustani", u"Cancel"}));
     derived_ = DeriveInputs(request, progress);
     if (!derived_.ok) {
         return refuse(derived_.message);
@@ -254,11 +263,12 @@ void FromDemDialog::ShowDerived() {
             current_.fields[std::size_t(v.tag)], v.source, v.tag, required[std::size_t(v.tag)]);
     }
     const bool tables = required[Input::Liz] && required[Input::f];
-    add(Pick(u"Liz i f", u"Liz and f"),
-        Pick(u"%1 izohipsi, %2 povrsina", u"%1 contours, %2 areas")
+    add(PickText(language_, {u"Liz i f", u"Liz and f"}),
+        PickText(language_, {u"%1 izohipsi, %2 povrsina", u"%1 contours, %2 areas"})
             .arg(texts_.liz.size())
             .arg(texts_.f.size()),
-        QString(), Pick(u"izohipse i celije DEM-a", u"contours and DEM cells"), SeriesRow, tables);
+        QString(), PickText(language_, {u"izohipse i celije DEM-a", u"contours and DEM cells"}),
+        SeriesRow, tables);
     for (qsizetype k = 0; k < texts_.liz.size(); ++k) {
         add(QStringLiteral("Liz[%1]").arg(k + 1), texts_.liz[k] + QStringLiteral(" km"),
             k < current_.lizRows.size() - 1 ? current_.lizRows[k] : QString(),
@@ -272,12 +282,12 @@ void FromDemDialog::ShowDerived() {
     }
     add(QStringLiteral("Isr"),
         QString::number(derived_.contourSlope, 'f', 2) + QStringLiteral(" %"), QString(),
-        Pick(u"iz izohipsi, informativno", u"from the contours, for information"), std::nullopt,
-        true);
+        PickText(language_, {u"iz izohipsi, informativno", u"from the contours, for information"}),
+        std::nullopt, true);
     add(QStringLiteral("I(DEM)"), QString::number(derived_.demSlope, 'f', 2) + QStringLiteral(" %"),
         QString(),
-        Pick(u"srednji nagib celija DEM-a, informativno",
-             u"mean slope of the DEM cells, for information"),
+        PickText(language_, {u"srednji nagib celija DEM-a, informativno",
+                             u"mean slope of the DEM cells, for information"}),
         std::nullopt, true);
     table_->resizeColumnsToContents();
 }

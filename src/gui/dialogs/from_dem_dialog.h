@@ -54,7 +54,6 @@ public:
     void Derive();
 
 private:
-    QString Pick(const char16_t* serbian, const char16_t* english) const;
     void Browse(QLineEdit* edit, bool raster);
     void ShowDerived();
     void Accept();

@@ -1,8 +1,10 @@
 #include "sensitivity_dialog.h"
+
 #include "window_look.h"
 
 #include "analysis/sensitivity_charts.h"
 #include "analysis/sensitivity_model.h"
+#include "data/bilingual_text.h"
 #include "data/number_format.h"
 #include "data/number_parsing.h"
 #include "data/text_routines.h"
@@ -98,41 +100,43 @@ SensitivityDialog::~SensitivityDialog() {
 }
 
 void SensitivityDialog::BuildForm() {
-    const auto t = [this](const char* serbian, const char* english) {
-        return PickText(language_, QString::fromUtf8(serbian), QString::fromUtf8(english));
-    };
-    setWindowTitle(t("Osjetljivost", "Sensitivity"));
+    setWindowTitle(PickText(language_, {u"Osjetljivost", u"Sensitivity"}));
     const QFont font = LookFont(DialogPointSize);
     setFont(font);
     resize(900, 720);
 
-    auto* settings = new QGroupBox(t("Postavke", "Settings"), this);
+    auto* settings = new QGroupBox(PickText(language_, {u"Postavke", u"Settings"}), this);
     auto* grid = new QGridLayout(settings);
     stepField = new QLineEdit(FormatGeneral(DefaultSensitivityPercent), settings);
     resultList = new QComboBox(settings);
-    computeButton = new QPushButton(t("Izracunaj", "Compute"), settings);
+    computeButton = new QPushButton(PickText(language_, {u"Izracunaj", u"Compute"}), settings);
     runsField = new QLineEdit(QString::number(DefaultMonteCarloRuns), settings);
     seedField = new QLineEdit(QString::number(DefaultMonteCarloSeed), settings);
-    monteCarloButton = new QPushButton(t("Monte Karlo", "Monte Carlo"), settings);
-    grid->addWidget(new QLabel(t("Korak ±p (%):", "Step ±p (%):"), settings), 0, 0);
+    monteCarloButton =
+        new QPushButton(PickText(language_, {u"Monte Karlo", u"Monte Carlo"}), settings);
+    grid->addWidget(new QLabel(PickText(language_, {u"Korak ±p (%):", u"Step ±p (%):"}), settings),
+                    0, 0);
     grid->addWidget(stepField, 0, 1);
-    grid->addWidget(new QLabel(t("Grafik za:", "Chart of:"), settings), 0, 2);
+    grid->addWidget(new QLabel(PickText(language_, {u"Grafik za:", u"Chart of:"}), settings), 0, 2);
     grid->addWidget(resultList, 0, 3);
     grid->addWidget(computeButton, 0, 4);
-    grid->addWidget(new QLabel(t("Broj izvlacenja:", "Runs:"), settings), 1, 0);
+    grid->addWidget(new QLabel(PickText(language_, {u"Broj izvlacenja:", u"Runs:"}), settings), 1,
+                    0);
     grid->addWidget(runsField, 1, 1);
-    grid->addWidget(new QLabel(t("Sjeme:", "Seed:"), settings), 1, 2);
+    grid->addWidget(new QLabel(PickText(language_, {u"Sjeme:", u"Seed:"}), settings), 1, 2);
     grid->addWidget(seedField, 1, 3);
     grid->addWidget(monteCarloButton, 1, 4);
     rangeTable = new QTableWidget(0, 4, settings);
-    rangeTable->setHorizontalHeaderLabels({t("Ulazni podatak", "Input"), QStringLiteral("Min"),
-                                           t("Mod", "Mode"), QStringLiteral("Max")});
+    rangeTable->setHorizontalHeaderLabels(
+        {PickText(language_, {u"Ulazni podatak", u"Input"}), QStringLiteral("Min"),
+         PickText(language_, {u"Mod", u"Mode"}), QStringLiteral("Max")});
     rangeTable->verticalHeader()->hide();
     rangeTable->verticalHeader()->setDefaultSectionSize(20);
     rangeTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     rangeTable->setMaximumHeight(130);
-    rangeTable->setToolTip(t("Prazan Mod: uniformna raspodjela; prazan red: ulaz se ne mijenja.",
-                             "Empty mode: uniform; empty row: the input stays at its value."));
+    rangeTable->setToolTip(
+        PickText(language_, {u"Prazan Mod: uniformna raspodjela; prazan red: ulaz se ne mijenja.",
+                             u"Empty mode: uniform; empty row: the input stays at its value."}));
     grid->addWidget(rangeTable, 2, 0, 1, 5);
 
     tabs = new QTabWidget(this);
@@ -142,7 +146,7 @@ void SensitivityDialog::BuildForm() {
     oneAtATimeView = new QTableWidget(oneAtATime);
     oneAtATimeView->verticalHeader()->hide();
     oneAtATimeView->verticalHeader()->setDefaultSectionSize(20);
-    tabs->addTab(oneAtATime, t("Jedan po jedan", "One at a time"));
+    tabs->addTab(oneAtATime, PickText(language_, {u"Jedan po jedan", u"One at a time"}));
     auto* monteCarlo = new QSplitter(Qt::Vertical, tabs);
     histogramView_ = new ChartView(monteCarlo);
     histogramView_->setMinimumHeight(220);
@@ -150,13 +154,13 @@ void SensitivityDialog::BuildForm() {
     summaryView->verticalHeader()->hide();
     summaryView->verticalHeader()->setDefaultSectionSize(20);
     summaryView->horizontalHeader()->hide();
-    tabs->addTab(monteCarlo, t("Monte Karlo", "Monte Carlo"));
+    tabs->addTab(monteCarlo, PickText(language_, {u"Monte Karlo", u"Monte Carlo"}));
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setWordWrap(true);
-    copyButton = new QPushButton(t("Kopiraj", "Copy"), this);
-    saveButton = new QPushButton(t("Snimi kao…", "Save as…"), this);
-    closeButton = new QPushButton(t("Zatvori", "Close"), this);
+    copyButton = new QPushButton(PickText(language_, {u"Kopiraj", u"Copy"}), this);
+    saveButton = new QPushButton(PickText(language_, {u"Snimi kao…", u"Save as…"}), this);
+    closeButton = new QPushButton(PickText(language_, {u"Zatvori", u"Close"}), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(statusLabel_, 1);
     buttons->addWidget(copyButton);
