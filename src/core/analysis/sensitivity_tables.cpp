@@ -2,6 +2,7 @@
 
 #include "automation/document_workbook.h"
 #include "automation/xlsx_package.h"
+#include "data/bilingual_text.h"
 #include "data/number_format.h"
 #include "data/text_routines.h"
 #include "data_table.h"
@@ -99,33 +100,36 @@ AnalysisTable OneAtATimeSheet(const OneAtATimeTable& table, int language) {
 }
 
 std::vector<AnalysisTable> MonteCarloSheets(const MonteCarloOutcome& outcome, int language) {
-    const auto t = [language](const char16_t* serbian, const char16_t* english) {
-        return PickText(language, QString::fromUtf16(serbian), QString::fromUtf16(english));
-    };
     AnalysisTable settings;
-    settings.header << t(u"Ulazni podatak", u"Input") << t(u"Raspodjela", u"Distribution")
-                    << QStringLiteral("Min") << t(u"Mod", u"Mode") << QStringLiteral("Max");
+    settings.header << PickText(language, {u"Ulazni podatak", u"Input"})
+                    << PickText(language, {u"Raspodjela", u"Distribution"}) << QStringLiteral("Min")
+                    << PickText(language, {u"Mod", u"Mode"}) << QStringLiteral("Max");
     for (const InputRange& range : outcome.settings.ranges) {
         settings.rows.push_back(
             {SensitivitySymbol(range.tag),
-             range.triangular ? t(u"trougaona", u"triangular") : t(u"uniformna", u"uniform"),
+             range.triangular ? PickText(language, {u"trougaona", u"triangular"})
+                              : PickText(language, {u"uniformna", u"uniform"}),
              static_cast<double>(range.min),
              range.triangular ? CellValue(static_cast<double>(range.mode)) : CellValue(QString()),
              static_cast<double>(range.max)});
     }
     AnalysisTable run;
-    run.header << t(u"Broj izvlacenja", u"Runs") << t(u"Sjeme", u"Seed");
+    run.header << PickText(language, {u"Broj izvlacenja", u"Runs"})
+               << PickText(language, {u"Sjeme", u"Seed"});
     // The seed as text: a number cell would round a 64-bit seed.
     run.rows.push_back(
         {static_cast<double>(outcome.settings.runs), QString::number(outcome.settings.seed)});
 
     AnalysisTable summary;
-    summary.header << t(u"Rezultat", u"Result") << t(u"Jedinica", u"Unit")
-                   << t(u"Osnovna vrijednost", u"Base value") << t(u"Srednja vrijednost", u"Mean")
-                   << QStringLiteral("P5") << QStringLiteral("P50") << QStringLiteral("P95")
-                   << t(u"P50 od (95 %)", u"P50 from (95 %)")
-                   << t(u"P50 do (95 %)", u"P50 to (95 %)") << t(u"Izracunato", u"Computed")
-                   << t(u"Nije izracunato", u"Not computed");
+    summary.header << PickText(language, {u"Rezultat", u"Result"})
+                   << PickText(language, {u"Jedinica", u"Unit"})
+                   << PickText(language, {u"Osnovna vrijednost", u"Base value"})
+                   << PickText(language, {u"Srednja vrijednost", u"Mean"}) << QStringLiteral("P5")
+                   << QStringLiteral("P50") << QStringLiteral("P95")
+                   << PickText(language, {u"P50 od (95 %)", u"P50 from (95 %)"})
+                   << PickText(language, {u"P50 do (95 %)", u"P50 to (95 %)"})
+                   << PickText(language, {u"Izracunato", u"Computed"})
+                   << PickText(language, {u"Nije izracunato", u"Not computed"});
     for (const ResultSummary& s : outcome.summaries) {
         std::vector<CellValue> row{SensitivityResultSymbol(s.result),
                                    SensitivityResultUnit(s.result),
@@ -145,7 +149,7 @@ std::vector<AnalysisTable> MonteCarloSheets(const MonteCarloOutcome& outcome, in
     std::vector<AnalysisTable> sheets{run, settings, summary};
     if (outcome.hasErosionCategories || outcome.hasSpecificLossCategories) {
         AnalysisTable categories;
-        categories.header << t(u"Kategorija", u"Category");
+        categories.header << PickText(language, {u"Kategorija", u"Category"});
         if (outcome.hasErosionCategories) {
             categories.header << QStringLiteral("Z %");
         }

@@ -1,5 +1,6 @@
 #include "system_reason.h"
 
+#include "data/bilingual_text.h"
 #include "data/text_routines.h"
 
 #include <QDir>
@@ -9,38 +10,40 @@
 namespace korbal {
 
 QString SystemReason(int language, int errorNumber) {
-    const auto pick = [language](const char16_t* serbian, const char16_t* english) {
-        return PickText(language, QString::fromUtf16(serbian), QString::fromUtf16(english));
-    };
     switch (errorNumber) {
     case ENOSPC:
     case EDQUOT:
-        return pick(u"na disku nema mjesta", u"the disk is full");
+        return PickText(language, {u"na disku nema mjesta", u"the disk is full"});
     case EFBIG:
-        return pick(u"fajl je veci nego sto disk ili ogranicenje korisnika dozvoljava",
-                    u"the file is larger than the disk or the user's limit allows");
+        return PickText(language,
+                        {u"fajl je veci nego sto disk ili ogranicenje korisnika dozvoljava",
+                         u"the file is larger than the disk or the user's limit allows"});
     case EACCES:
     case EPERM:
-        return pick(u"pristup nije dozvoljen", u"permission denied");
+        return PickText(language, {u"pristup nije dozvoljen", u"permission denied"});
     case EROFS:
-        return pick(u"disk je samo za citanje", u"the disk is read-only");
+        return PickText(language, {u"disk je samo za citanje", u"the disk is read-only"});
     case ENOENT:
-        return pick(u"nema takvog fajla ili foldera", u"no such file or folder");
+        return PickText(language, {u"nema takvog fajla ili foldera", u"no such file or folder"});
     case ENOTDIR:
-        return pick(u"dio putanje nije folder", u"a part of the path is not a folder");
+        return PickText(language,
+                        {u"dio putanje nije folder", u"a part of the path is not a folder"});
     case EISDIR:
-        return pick(u"to je folder, a ne fajl", u"it is a folder, not a file");
+        return PickText(language, {u"to je folder, a ne fajl", u"it is a folder, not a file"});
     case ENAMETOOLONG:
-        return pick(u"naziv je predugacak", u"the name is too long");
+        return PickText(language, {u"naziv je predugacak", u"the name is too long"});
     case ELOOP:
-        return pick(u"previse simbolickih veza u putanji", u"too many symbolic links in the path");
+        return PickText(language, {u"previse simbolickih veza u putanji",
+                                   u"too many symbolic links in the path"});
     case EIO:
-        return pick(u"greska ulaza/izlaza na disku", u"an input/output error on the disk");
+        return PickText(language,
+                        {u"greska ulaza/izlaza na disku", u"an input/output error on the disk"});
     case EEXIST:
-        return pick(u"fajl s tim nazivom vec postoji", u"a file of that name already exists");
+        return PickText(language,
+                        {u"fajl s tim nazivom vec postoji", u"a file of that name already exists"});
     case EMFILE:
     case ENFILE:
-        return pick(u"previse otvorenih fajlova", u"too many open files");
+        return PickText(language, {u"previse otvorenih fajlova", u"too many open files"});
     default:
         return QString::fromLocal8Bit(std::strerror(errorNumber));
     }

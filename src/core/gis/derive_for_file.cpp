@@ -2,6 +2,7 @@
 
 #include "basin_file/basin_file_reader.h"
 #include "basin_file/basin_file_writer.h"
+#include "data/bilingual_text.h"
 #include "data/text_routines.h"
 #include "derive_map.h"
 #include "files/atomic_write.h"
@@ -160,16 +161,13 @@ DeriveRun DeriveForFile(const DeriveCommand& command, Progress& progress) {
         out += QStringLiteral("%1 = %2 %3  (%4)\n")
                    .arg(v.symbol, texts.fields[std::size_t(v.tag)], v.unit, v.source);
     }
-    const auto pick = [language](const char16_t* sr, const char16_t* en) {
-        return PickText(language, QString::fromUtf16(sr), QString::fromUtf16(en));
-    };
     const QString m = QStringLiteral(" m");
     for (qsizetype k = 0; k < texts.liz.size(); ++k) {
         out += QStringLiteral("Liz[%1] = %2 km  (%3)\n")
                    .arg(k + 1)
-                   .arg(texts.liz[k],
-                        pick(u"izohipsa %1 m u slivu", u"contour %1 m inside the outline")
-                            .arg(derived.levels[std::size_t(k)], 0, 'g', 12));
+                   .arg(texts.liz[k], PickText(language, {u"izohipsa %1 m u slivu",
+                                                          u"contour %1 m inside the outline"})
+                                          .arg(derived.levels[std::size_t(k)], 0, 'g', 12));
     }
     for (qsizetype k = 0; k < texts.f.size(); ++k) {
         const QString from = k == 0
@@ -182,15 +180,17 @@ DeriveRun DeriveForFile(const DeriveCommand& command, Progress& progress) {
             QStringLiteral("f[%1] = %2 km²  (%3)\n")
                 .arg(k + 1)
                 .arg(texts.f[k],
-                     pick(u"celije DEM-a od %1 do %2", u"DEM cells from %1 to %2").arg(from, to));
+                     PickText(language, {u"celije DEM-a od %1 do %2", u"DEM cells from %1 to %2"})
+                         .arg(from, to));
     }
     out += QStringLiteral("Isr = %1 %  (%2)\n")
                .arg(QString::number(derived.contourSlope, 'f', 2),
-                    pick(u"iz izohipsi, informativno", u"from the contours, for information"));
+                    PickText(language, {u"iz izohipsi, informativno",
+                                        u"from the contours, for information"}));
     out += QStringLiteral("I(DEM) = %1 %  (%2)\n")
                .arg(QString::number(derived.demSlope, 'f', 2),
-                    pick(u"srednji nagib celija DEM-a, informativno",
-                         u"mean slope of the DEM cells, for information"));
+                    PickText(language, {u"srednji nagib celija DEM-a, informativno",
+                                        u"mean slope of the DEM cells, for information"}));
     for (const QString& note : derived.notes) {
         out += QStringLiteral("# ") + note + u'\n';
     }
@@ -203,8 +203,8 @@ DeriveRun DeriveForFile(const DeriveCommand& command, Progress& progress) {
         if (!PaintDeriveMap(derived.map, QSize(480, 360)).save(&buffer, "PNG") ||
             !SaveBytes(command.pngPath, bytes)) {
             run.exitCode = 1;
-            run.standardError +=
-                command.pngPath + pick(u": ne moze se snimiti\n", u": cannot be written\n");
+            run.standardError += command.pngPath + PickText(language, {u": ne moze se snimiti\n",
+                                                                       u": cannot be written\n"});
             return run;
         }
     }

@@ -1,5 +1,6 @@
 #include "derive_rivers.h"
 
+#include "data/bilingual_text.h"
 #include "data/text_routines.h"
 
 #include <gdal_priv.h>
@@ -119,9 +120,6 @@ void AddLines(const OGRGeometry* g, std::vector<GisPath>& lines) {
 
 RiverNetwork DeriveRivers(const RiverRequest& request, const OutlineClipper& clipper,
                           int language) {
-    const auto tx = [language](const char16_t* sr, const char16_t* en) {
-        return PickText(language, QString::fromUtf16(sr), QString::fromUtf16(en));
-    };
     RiverNetwork out;
     struct Closer {
         void operator()(GDALDataset* d) const { GDALClose(GDALDataset::ToHandle(d)); }
@@ -135,9 +133,9 @@ RiverNetwork DeriveRivers(const RiverRequest& request, const OutlineClipper& cli
                           : data->GetLayerByName(request.layer.toUtf8().constData());
     if (layer == nullptr) {
         out.ok = false;
-        out.message =
-            tx(u"Sloj vodotoka se ne moze procitati: %1", u"The river layer cannot be read: %1")
-                .arg(request.path);
+        out.message = PickText(language, {u"Sloj vodotoka se ne moze procitati: %1",
+                                          u"The river layer cannot be read: %1"})
+                          .arg(request.path);
         return out;
     }
     std::unique_ptr<OGRCoordinateTransformation> ct;
@@ -148,8 +146,9 @@ RiverNetwork DeriveRivers(const RiverRequest& request, const OutlineClipper& cli
         ct.reset(OGRCreateCoordinateTransformation(&from, request.workSrs));
         if (!ct) {
             out.ok = false;
-            out.message = tx(u"Sloj vodotoka se ne moze prevesti u sistem DEM-a.",
-                             u"The river layer cannot be transformed into the DEM's CRS.");
+            out.message =
+                PickText(language, {u"Sloj vodotoka se ne moze prevesti u sistem DEM-a.",
+                                    u"The river layer cannot be transformed into the DEM's CRS."});
             return out;
         }
     }
@@ -183,8 +182,8 @@ RiverNetwork DeriveRivers(const RiverRequest& request, const OutlineClipper& cli
     out.found = !out.parts.empty();
     if (request.mainFid && !mainSeen) {
         out.ok = false;
-        out.message = tx(u"Sloj vodotoka nema objekat FID %1.",
-                         u"The river layer has no feature with FID %1.")
+        out.message = PickText(language, {u"Sloj vodotoka nema objekat FID %1.",
+                                          u"The river layer has no feature with FID %1."})
                           .arg(*request.mainFid);
         return out;
     }
@@ -194,9 +193,10 @@ RiverNetwork DeriveRivers(const RiverRequest& request, const OutlineClipper& cli
     if (request.mainFid) {
         if (mainParts.empty()) {
             out.ok = false;
-            out.message = tx(u"Glavni vodotok (FID %1) nije unutar sliva.",
-                             u"The main watercourse (FID %1) is not inside the basin.")
-                              .arg(*request.mainFid);
+            out.message =
+                PickText(language, {u"Glavni vodotok (FID %1) nije unutar sliva.",
+                                    u"The main watercourse (FID %1) is not inside the basin."})
+                    .arg(*request.mainFid);
             return out;
         }
         out.main = LongestPathToOutlet(mainParts, request.outlet, request.snap);

@@ -1,5 +1,6 @@
 #include "results_text.h"
 
+#include "data/bilingual_text.h"
 #include "data/number_format.h"
 
 #include <array>
@@ -63,23 +64,20 @@ QString ValueLine(const QString& symbol, const QString& value, const QString& un
 
 QStringList ResultsTextLines(const BasinState& state) {
     const int language = state.Language;
-    const auto pick = [language](const char16_t* serbian, const char16_t* english) {
-        return language == SerbianLanguage ? QString::fromUtf16(serbian)
-                                           : QString::fromUtf16(english);
-    };
     const auto& required = state.RequiredInputs;
     const auto inputLine = [&](InputTag tag, const QString& value) {
-        const QString unit = tag == Input::Up ? pick(u"godina", u"years")
+        const QString unit = tag == Input::Up ? PickText(language, {u"godina", u"years"})
                                               : QString::fromUtf16(InputLabels[tag].unit);
         return ValueLine(QString::fromUtf16(InputLabels[tag].symbol), value, unit);
     };
 
     QStringList lines;
-    lines << pick(u"Sliv: ", u"River basin: ") + state.BasinName;
+    lines << PickText(language, {u"Sliv: ", u"River basin: "}) + state.BasinName;
     if (!state.BasinYear.isEmpty()) {
-        lines << pick(u"Godina: ", u"Year: ") + state.BasinYear;
+        lines << PickText(language, {u"Godina: ", u"Year: "}) + state.BasinYear;
     }
-    lines << QString() << pick(u" Ulazni podaci", u"Input data") << QStringLiteral("=========");
+    lines << QString() << PickText(language, {u" Ulazni podaci", u"Input data"})
+          << QStringLiteral("=========");
 
     for (InputTag tag = Input::F; tag <= Input::Fm; ++tag) {
         if (required[tag]) {
@@ -113,7 +111,8 @@ QStringList ResultsTextLines(const BasinState& state) {
         }
     }
 
-    lines << QString() << QString() << pick(u" Rezultati", u"Results") << QStringLiteral("======");
+    lines << QString() << QString() << PickText(language, {u" Rezultati", u"Results"})
+          << QStringLiteral("======");
     for (ResultIndex j = 1; j <= ResultCount; ++j) {
         if (state.SelectedOutputs[j] && !state.IsComputed(j)) {
             lines << QString::fromUtf16(ResultLabels[j].symbol) + QStringLiteral(" = ") +
