@@ -1,6 +1,7 @@
 #include "confirmation_dialog.h"
 
 #include "ui_confirmation_dialog.h"
+#include "window_texts.h"
 
 #include "data/basin_state.h"
 #include "data/text_routines.h"
@@ -16,11 +17,12 @@ ConfirmationDialog::ConfirmationDialog(int language, QWidget* parent)
     const int iconSize = 32;
     ui_->questionIcon->setPixmap(
         style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize));
-    if (language == SerbianLanguage) {
-        ui_->yesButton->setText(QStringLiteral("&Da"));
-        ui_->noButton->setText(QStringLiteral("&Ne"));
-        ui_->cancelButton->setText(QStringLiteral("&Odustani"));
-    }
+    static const std::vector<WindowText> texts{
+        {"yesButton", WindowText::Kind::Caption, {u"&Da", u"&Yes"}},
+        {"noButton", WindowText::Kind::Caption, {u"&Ne", u"&No"}},
+        {"cancelButton", WindowText::Kind::Caption, {u"&Odustani", u"&Cancel"}},
+    };
+    ApplyWindowTexts(*this, texts, language);
     connect(ui_->yesButton, &QPushButton::clicked, this, [this] { Finish(Answer::Yes); });
     connect(ui_->noButton, &QPushButton::clicked, this, [this] { Finish(Answer::No); });
     connect(ui_->cancelButton, &QPushButton::clicked, this, [this] { Finish(Answer::Cancel); });
