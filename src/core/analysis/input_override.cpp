@@ -63,34 +63,35 @@ bool StrictlyPositive(InputTag tag) {
 } // namespace
 
 OverrideParse ParseInputOverride(const QString& argument, int language) {
-    const auto pick = [language](const QString& serbian, const QString& english) {
-        return PickText(language, serbian, english);
-    };
     const qsizetype equals = argument.indexOf(u'=');
     if (equals < 0) {
-        return {std::nullopt, pick(QStringLiteral("--set traži SIMBOL=VRIJEDNOST, a ne '%1'"),
-                                   QStringLiteral("--set takes SYMBOL=VALUE, not '%1'"))
-                                  .arg(argument)};
+        return {std::nullopt,
+                PickText(language, QStringLiteral("--set traži SIMBOL=VRIJEDNOST, a ne '%1'"),
+                         QStringLiteral("--set takes SYMBOL=VALUE, not '%1'"))
+                    .arg(argument)};
     }
     const QString symbol = argument.left(equals).trimmed();
     const QString text = TrimSpaces(argument.mid(equals + 1));
     const InputTag tag = TagFor(symbol);
     if (tag == 0) {
-        return {std::nullopt, pick(QStringLiteral("--set: nepoznat ulazni podatak '%1'"),
-                                   QStringLiteral("--set: unknown input '%1'"))
-                                  .arg(symbol)};
-    }
-    if (tag == Input::Liz || tag == Input::f) {
         return {std::nullopt,
-                pick(QStringLiteral("--set: %1 je tabela izohipsi i mijenja se u fajlu sliva"),
-                     QStringLiteral("--set: %1 is a contour table; change it in the basin file"))
+                PickText(language, QStringLiteral("--set: nepoznat ulazni podatak '%1'"),
+                         QStringLiteral("--set: unknown input '%1'"))
                     .arg(symbol)};
     }
+    if (tag == Input::Liz || tag == Input::f) {
+        return {
+            std::nullopt,
+            PickText(language,
+                     QStringLiteral("--set: %1 je tabela izohipsi i mijenja se u fajlu sliva"),
+                     QStringLiteral("--set: %1 is a contour table; change it in the basin file"))
+                .arg(symbol)};
+    }
     const auto refuse = [&](const QString& serbianRule, const QString& englishRule) {
-        return OverrideParse{std::nullopt,
-                             pick(QStringLiteral("--set %1: '%2' nije ") + serbianRule,
-                                  QStringLiteral("--set %1: '%2' is not ") + englishRule)
-                                 .arg(symbol, text)};
+        return OverrideParse{
+            std::nullopt, PickText(language, QStringLiteral("--set %1: '%2' nije ") + serbianRule,
+                                   QStringLiteral("--set %1: '%2' is not ") + englishRule)
+                              .arg(symbol, text)};
     };
     if (tag == Input::Up) {
         const std::optional<long long> years = TryParseInteger(text);

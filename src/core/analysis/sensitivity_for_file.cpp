@@ -1,6 +1,7 @@
 #include "sensitivity_for_file.h"
 
 #include "computation/erosion_computation.h"
+#include "data/bilingual_text.h"
 #include "data/number_parsing.h"
 #include "data/text_routines.h"
 #include "monte_carlo.h"
@@ -35,28 +36,28 @@ std::optional<std::uint64_t> ParseSeed(const QString& text) {
 ResultsRun SensitivityForFile(const SensitivityRequest& request) {
     const int language = request.language;
     const bool monteCarlo = !request.runs.isEmpty();
-    const auto text = [language](const char* serbian, const char* english) {
-        return PickText(language, QString::fromUtf8(serbian), QString::fromUtf8(english));
-    };
     if (monteCarlo && !request.percent.isEmpty()) {
-        return Refuse(SensitivityUsageError,
-                      text("--percent ide bez --runs", "--percent goes without --runs"));
+        return Refuse(
+            SensitivityUsageError,
+            PickText(language, {u"--percent ide bez --runs", u"--percent goes without --runs"}));
     }
     if (!monteCarlo && (!request.ranges.isEmpty() || !request.seed.isEmpty())) {
         return Refuse(SensitivityUsageError,
-                      text("--range i --seed idu uz --runs", "--range and --seed go with --runs"));
+                      PickText(language, {u"--range i --seed idu uz --runs",
+                                          u"--range and --seed go with --runs"}));
     }
     if (!request.outputPath.isEmpty() && !TableFormatFor(request.outputPath)) {
-        return Refuse(SensitivityUsageError, text("--output uzima .csv ili .xlsx datoteku",
-                                                  "--output takes a .csv or .xlsx file"));
+        return Refuse(SensitivityUsageError,
+                      PickText(language, {u"--output uzima .csv ili .xlsx datoteku",
+                                          u"--output takes a .csv or .xlsx file"}));
     }
     long double percent = 10;
     if (!request.percent.isEmpty()) {
         const std::optional<long double> p = TryParseNumber(request.percent);
         if (!p || !(*p > 0) || !(*p < 100)) {
             return Refuse(SensitivityUsageError,
-                          text("--percent uzima broj izmedju 0 i 100",
-                               "--percent takes a number between 0 and 100"));
+                          PickText(language, {u"--percent uzima broj izmedju 0 i 100",
+                                              u"--percent takes a number between 0 and 100"}));
         }
         percent = *p;
     }
@@ -65,26 +66,30 @@ ResultsRun SensitivityForFile(const SensitivityRequest& request) {
     if (monteCarlo) {
         const std::optional<long long> runs = TryParseInteger(request.runs);
         if (!runs || *runs < 1 || *runs > MostMonteCarloRuns) {
-            return Refuse(SensitivityUsageError, text("--runs uzima cijeli broj od 1 do %1",
-                                                      "--runs takes a whole number from 1 to %1")
-                                                     .arg(MostMonteCarloRuns));
+            return Refuse(SensitivityUsageError,
+                          PickText(language, {u"--runs uzima cijeli broj od 1 do %1",
+                                              u"--runs takes a whole number from 1 to %1"})
+                              .arg(MostMonteCarloRuns));
         }
         settings.runs = *runs;
         if (!request.seed.isEmpty()) {
             const std::optional<std::uint64_t> seed = ParseSeed(request.seed);
             if (!seed) {
-                return Refuse(SensitivityUsageError,
-                              text("--seed uzima cijeli broj od 0 do 18446744073709551615",
-                                   "--seed takes a whole number from 0 to 18446744073709551615"));
+                return Refuse(
+                    SensitivityUsageError,
+                    PickText(language,
+                             {u"--seed uzima cijeli broj od 0 do 18446744073709551615",
+                              u"--seed takes a whole number from 0 to 18446744073709551615"}));
             }
             settings.seed = *seed;
         }
     }
     if (!request.pngPath.isEmpty() &&
         !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        return Refuse(SensitivityNotWritten, text("slika se ne moze nacrtati bez grafickog sistema",
-                                                  "the picture cannot be drawn without a graphics "
-                                                  "system"));
+        return Refuse(SensitivityNotWritten,
+                      PickText(language, {u"slika se ne moze nacrtati bez grafickog sistema",
+                                          u"the picture cannot be drawn without a graphics u"
+                                          u"system"}));
     }
 
     BasinState state;
@@ -109,7 +114,7 @@ ResultsRun SensitivityForFile(const SensitivityRequest& request) {
         const MonteCarloOutcome outcome =
             RunMonteCarlo(state, settings, request.progress ? *request.progress : quiet);
         if (outcome.cancelled) {
-            return Refuse(SensitivityCancelled, text("prekinuto", "cancelled"));
+            return Refuse(SensitivityCancelled, PickText(language, {u"prekinuto", u"cancelled"}));
         }
         tables = MonteCarloSheets(outcome, language);
         picture = [data = HistogramChartFor(outcome, language)](QPainter& p, const QRectF& r) {
