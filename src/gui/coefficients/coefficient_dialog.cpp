@@ -267,22 +267,19 @@ void CoefficientDialog::PasteTable() {
 }
 
 void CoefficientDialog::ExportToWordProcessor() {
-    const WaitCursor wait;
-    DesktopLauncher launcher;
-    DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
-    const Outcome status =
-        ExportTableToWordProcessor(office_ ? *office_ : documents, language_, table_, FieldTexts());
-    if (!status.ok) {
-        ShowError(status.message);
-    }
+    ExportTable(ExportTableToWordProcessor);
 }
 
 void CoefficientDialog::ExportToSpreadsheet() {
+    ExportTable(ExportTableToSpreadsheet);
+}
+
+void CoefficientDialog::ExportTable(TableExport exportTable) {
     const WaitCursor wait;
     DesktopLauncher launcher;
     DocumentOffice documents(language_, launcher, ShownDocumentsFolder());
     const Outcome status =
-        ExportTableToSpreadsheet(office_ ? *office_ : documents, language_, table_, FieldTexts());
+        exportTable(office_ ? *office_ : documents, language_, table_, FieldTexts());
     if (!status.ok) {
         ShowError(status.message);
     }

@@ -2,6 +2,7 @@
 
 #include "coefficients/land_use_exchange.h"
 #include "data/basin_state.h"
+#include "data/outcome.h"
 #include "data/prompter.h"
 
 #include <QDialog>
@@ -62,6 +63,8 @@ private:
     QStringList FieldTexts() const;
     void ShowRefusal(const Refusal& refusal);
     void ShowError(const QString& message);
+    using TableExport = Outcome (*)(OfficeSuite&, int, CoefficientTable, const QStringList&);
+    void ExportTable(TableExport exportTable); // the table as the fields hold it
 
     CoefficientTable table_;
     int language_;
